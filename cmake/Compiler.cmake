@@ -12,6 +12,8 @@ set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 
 add_compile_options(-Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wno-missing-field-initializers -Werror)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    # Clang reports std::stable_sort for a deprecated call inside libstdc++ 12 itself.
+    add_compile_options(-Wno-deprecated-declarations)
     add_link_options(-fuse-ld=lld)
 endif()
 

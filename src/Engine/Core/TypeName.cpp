@@ -1,0 +1,18 @@
+#include "Engine/Core/TypeName.h"
+
+#include <cstdlib>
+#include <memory>
+
+#include <cxxabi.h>
+
+namespace Vellamir::Engine {
+
+std::string TypeName(const std::type_info& type) {
+    const std::unique_ptr<char, decltype(&std::free)> readable(
+        abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), &std::free);
+    std::string name = readable ? readable.get() : type.name();
+    name = name.substr(0, name.find('<'));
+    return name.substr(name.rfind(':') + 1);
+}
+
+}  // namespace Vellamir::Engine

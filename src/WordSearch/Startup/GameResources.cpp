@@ -1,0 +1,24 @@
+#include "WordSearch/Startup/GameResources.h"
+
+#include "Engine/Scene/Resources.h"
+#include "Engine/Scene/Scenes.h"
+
+namespace Vellamir::WordSearch {
+namespace {
+
+void AddTemplates() {
+    using Engine::Resources::AddTemplate;
+}
+
+void AddAssets() {
+    using Engine::Resources::AddAsset;
+}
+
+}  // namespace
+
+void AddGameResources() {
+    AddTemplates();
+    AddAssets();
+}
+
+}  // namespace Vellamir::WordSearch
