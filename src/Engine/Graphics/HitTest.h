@@ -1,0 +1,18 @@
+#pragma once
+
+#include <vector>
+
+#include "Engine/Scene/SceneObject.h"
+
+namespace Vellamir::Engine {
+
+class Label;
+
+/// The object of the topmost graphic that takes a touch at the point; empty when none does.
+Handle<SceneObject> HitTest(Vector2 worldPoint);
+
+/// The labels with a text that are drawn now, back to front: not hidden, transparent, shrunk to nothing, masked away or
+/// outside the window. One that is merely covered by something else counts.
+std::vector<Handle<Label>> VisibleLabels();
+
+}  // namespace Vellamir::Engine

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <array>
+#include <span>
+#include <vector>
+
+#include "Engine/Graphics/Picture.h"
+#include "Engine/Math/Color.h"
+#include "Engine/Math/Rect.h"
+
+namespace Vellamir::Engine {
+
+struct Vertex {
+    Vector2 position{};
+    /// (0, 0) is the picture's bottom-left corner and (1, 1) its top-right.
+    Vector2 uv{};
+    Color color;
+
+    bool operator==(const Vertex&) const = default;
+};
+
+/// Corners in the order bottom-left, top-left, top-right, bottom-right.
+using Quad = std::array<Vector2, 4>;
+
+Quad CornersOf(const Rect& rect);
+
+/// Coloured triangles of either winding, in runs that each show one picture. Later triangles cover earlier ones.
+class Mesh {
+public:
+    struct Run {
+        Picture picture;
+        /// How large the whole picture appears, which decides how finely it is rasterised.
+        Vector2 pictureSize{};
+        /// The run ends where the next one starts. Its triangles use none but its own vertices.
+        int firstVertex = 0;
+        int firstIndex = 0;
+
+        bool operator==(const Run&) const = default;
+    };
+
+    /// Keeps the memory.
+    void Clear();
+    /// Starts a run. Until the first call, triangles are plain.
+    void Use(Picture picture, Vector2 pictureSize = {});
+
+    /// Gives its index.
+    int AddVertex(const Vertex& vertex);
+    void AddTriangle(int a, int b, int c);
+    /// Shows the whole picture.
+    void AddQuad(const Quad& corners, Color color);
+    void AddConvex(std::span<const Vertex> polygon);
+    void Append(const Mesh& other);
+
+    bool IsEmpty() const { return indices_.empty(); }
+    std::span<Vertex> Vertices() { return vertices_; }
+    std::span<const Vertex> Vertices() const { return vertices_; }
+    std::span<const int> Indices() const { return indices_; }
+    std::span<Run> Runs() { return runs_; }
+    std::span<const Run> Runs() const { return runs_; }
+    std::span<const Vertex> VerticesOf(std::size_t run) const;
+    std::span<const int> IndicesOf(std::size_t run) const;
+
+    bool operator==(const Mesh&) const = default;
+
+private:
+    std::vector<Vertex> vertices_;
+    std::vector<int> indices_;
+    std::vector<Run> runs_;
+};
+
+}  // namespace Vellamir::Engine
