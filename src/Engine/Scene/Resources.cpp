@@ -60,6 +60,14 @@ std::shared_ptr<Asset> LoadAsset(const std::string& path) {
     return entry->loaded;
 }
 
+std::vector<std::string> AssetPaths(const std::string& folder) {
+    std::vector<std::string> paths;
+    for (const auto& entry : PerRun<State>().assets) {
+        if (entry.first.starts_with(folder)) paths.push_back(entry.first);
+    }
+    return paths;
+}
+
 void AddText(const std::string& path, std::string text) {
     PerRun<State>().texts[path] = std::move(text);
 }

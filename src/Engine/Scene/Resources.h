@@ -39,6 +39,18 @@ std::shared_ptr<T> Load(const std::string& path) {
     return std::dynamic_pointer_cast<T>(LoadAsset(path));
 }
 
+/// The paths that start with `folder`, in alphabetical order.
+std::vector<std::string> AssetPaths(const std::string& folder);
+
+template <class T>
+std::vector<std::shared_ptr<T>> LoadAll(const std::string& folder) {
+    std::vector<std::shared_ptr<T>> assets;
+    for (const std::string& path : AssetPaths(folder)) {
+        if (auto asset = Load<T>(path)) assets.push_back(std::move(asset));
+    }
+    return assets;
+}
+
 void AddText(const std::string& path, std::string text);
 std::optional<std::string> LoadText(const std::string& path);
 
