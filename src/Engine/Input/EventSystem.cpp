@@ -30,8 +30,13 @@ bool EventSystem::IsInputEnabled() {
     return current && current->IsActiveAndEnabled();
 }
 
+bool EventSystem::Reaches(const Handle<SceneObject>& object) {
+    return IsInputEnabled() || (object && object->GetInParents<IgnoresInputLock>());
+}
+
 Handle<SceneObject> EventSystem::PressTargetAt(Vector2 point) {
-    return IsInputEnabled() ? Press::TargetOf(HitTest(point)) : nullptr;
+    const Handle<SceneObject> hit = HitTest(point);
+    return Reaches(hit) ? Press::TargetOf(hit) : nullptr;
 }
 
 Handle<SceneObject> EventSystem::Focused() {

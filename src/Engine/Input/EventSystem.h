@@ -4,6 +4,9 @@
 
 namespace Vellamir::Engine {
 
+/// Its object and its subtree can be pressed and dragged while input is locked: for what stands outside the game.
+class IgnoresInputLock final : public Component {};
+
 /// The scene's input dispatcher. Its enabled flag is the one input switch: while it is off, or the scene has none,
 /// nothing is pressed, dragged, scrolled or typed, but presses that had begun still get their release.
 class EventSystem final : public Component {
@@ -14,8 +17,10 @@ public:
     /// The newest one alive, enabled or not.
     static Handle<EventSystem> Current();
     static bool IsInputEnabled();
+    /// Whether input is enabled, or the object lies under an `IgnoresInputLock`.
+    static bool Reaches(const Handle<SceneObject>& object);
 
-    /// The object that a press at `point` would go to now; none while input is locked.
+    /// The object that a press at `point` would go to now; none when input does not reach it.
     static Handle<SceneObject> PressTargetAt(Vector2 point);
 
     /// The object whose `IKeyboardHandler` has the keyboard.

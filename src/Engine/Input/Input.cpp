@@ -72,8 +72,8 @@ void Input::QueuePointerUp(Vector2 position, int pointerId) {
 
 void Input::QueueWheel(Vector2 position, Vector2 notches) {
     Queue([=](State&) {
-        if (!EventSystem::IsInputEnabled()) return;
         const PointerEvent event{.position = position, .scroll = notches, .hit = HitTest(position)};
+        if (!EventSystem::Reaches(event.hit)) return;
         Dispatch::Send(Dispatch::Nearest<IScrollHandler>(event.hit), &IScrollHandler::OnScroll, event);
     });
 }

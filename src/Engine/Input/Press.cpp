@@ -17,8 +17,9 @@ Press::Press(int pointerId, Vector2 position)
     : event_{.pointerId = pointerId, .position = position, .pressPosition = position}, draggedTo_(position) {}
 
 void Press::Begin() {
-    if (!EventSystem::IsInputEnabled()) return;
-    event_.hit = HitTest(event_.position);
+    const Handle<SceneObject> hit = HitTest(event_.position);
+    if (!EventSystem::Reaches(hit)) return;
+    event_.hit = hit;
     pressed_ = TargetOf(event_.hit);
     dragged_ = Dispatch::Nearest<IDragHandler>(event_.hit);
 
@@ -29,7 +30,7 @@ void Press::Begin() {
 
 void Press::MoveTo(Vector2 position) {
     event_.position = position;
-    if (!dragged_ || position == draggedTo_ || !EventSystem::IsInputEnabled()) return;
+    if (!dragged_ || position == draggedTo_ || !EventSystem::Reaches(dragged_)) return;
     const bool waits = !dragging_ && dragged_ != pressed_;
     if (waits && glm::distance(position, event_.pressPosition) < EventSystem::DragThreshold) return;
 
@@ -50,7 +51,7 @@ void Press::BeginDrag() {
 
 void Press::Release(Vector2 position) {
     MoveTo(position);
-    End(!EventSystem::IsInputEnabled());
+    End(!EventSystem::Reaches(event_.hit));
 }
 
 void Press::Cancel() {
