@@ -4,9 +4,8 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "Engine/Core/TypeName.h"
+#include "Engine/Json/Json.h"
 #include "Engine/Scene/Resources.h"
 #include "Engine/Scene/Template.h"
 #include "Engine/Tasks/Task.h"
@@ -76,7 +75,7 @@ std::shared_ptr<T> GetSOInstanceOrThrow(const std::string& path = {}) {
 /// Reads a text resource, named with or without ".json", through T's `from_json`.
 template <class T>
 T GetJsonOrThrow(const std::string& path) {
-    return nlohmann::ordered_json::parse(Detail::GetJsonTextOrThrow(path)).get<T>();
+    return Engine::FromJson<T>(Detail::GetJsonTextOrThrow(path));
 }
 
 template <class T>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <type_traits>
@@ -67,6 +68,20 @@ public:
         for (const auto& slot : snapshot) {
             if (slot->IsLive()) slot->call(args...);
         }
+    }
+
+    /// As `Raise`, but an error does not keep the later handlers from running.
+    [[nodiscard]] std::vector<std::exception_ptr> RaiseCollectingErrors(Args... args) const {
+        std::vector<std::exception_ptr> errors;
+        const auto snapshot = slots_;
+        for (const auto& slot : snapshot) {
+            try {
+                if (slot->IsLive()) slot->call(args...);
+            } catch (...) {
+                errors.push_back(std::current_exception());
+            }
+        }
+        return errors;
     }
 
 private:

@@ -1,5 +1,6 @@
 #include "WordSearch/Startup/GameResources.h"
 
+#include "Common/Configs/LocalConfigData.h"
 #include "Engine/Scene/Resources.h"
 #include "Engine/Scene/Scenes.h"
 
@@ -12,6 +13,7 @@ void AddTemplates() {
 
 void AddAssets() {
     using Engine::Resources::AddAsset;
+    AddAsset<Common::LocalConfigData>("LocalConfigData", Common::LocalConfigData::LoadShipped);
 }
 
 }  // namespace

@@ -1,0 +1,61 @@
+#include "Common/Saves/BackupManager.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <string_view>
+
+namespace Vellamir::Common::BackupManager {
+namespace {
+
+constexpr std::string_view Placeholder = "{0}";
+
+/// Each placeholder stands for any run of characters.
+bool Matches(std::string_view name, std::string_view pattern) {
+    const std::size_t gap = pattern.find(Placeholder);
+    if (gap == std::string_view::npos) return name == pattern;
+    if (!name.starts_with(pattern.substr(0, gap))) return false;
+    for (std::size_t rest = gap; rest <= name.size(); ++rest) {
+        if (Matches(name.substr(rest), pattern.substr(gap + Placeholder.size()))) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool SortByWriteTime(const BackupFile& fileA, const BackupFile& fileB) {
+    return fileA.writeTime > fileB.writeTime;
+}
+
+std::string ToFullPathTemplate(const std::string& path) {
+    JsonSaveTools::ThrowIfNotJsonPath(path);
+    if (path.find(Placeholder) == std::string::npos) {
+        throw Engine::ArgumentError("Your path must be contains template : {0} to work");
+    }
+    return JsonSaveTools::ToFullJsonPath(path);
+}
+
+std::string FillPathTemplate(const std::string& fullPathTemplate, int index) {
+    std::filesystem::path path = fullPathTemplate;
+    std::string name = path.filename();
+    for (std::size_t gap = 0; (gap = name.find(Placeholder, gap)) != std::string::npos;) {
+        name.replace(gap, Placeholder.size(), std::to_string(index));
+    }
+    return path.replace_filename(name);
+}
+
+std::vector<BackupFile> ListFiles(const std::string& fullPathTemplate) {
+    Engine::FileSystem& disk = Engine::FileSystem::Current();
+    const std::filesystem::path pattern = fullPathTemplate;
+    disk.CreateFolder(pattern.parent_path());
+
+    std::vector<BackupFile> files;
+    for (const auto& file : disk.ListFiles(pattern.parent_path())) {
+        if (Matches(file.filename().native(), pattern.filename().native())) {
+            files.push_back({file, disk.WriteTime(file)});
+        }
+    }
+    std::ranges::sort(files, SortByWriteTime);
+    return files;
+}
+
+}  // namespace Vellamir::Common::BackupManager

@@ -1,0 +1,56 @@
+#include "Common/Saves/JsonSaveTools.h"
+
+#include <filesystem>
+
+#include "Common/System/CryptographyTools.h"
+#include "Common/System/PathTools.h"
+#include "Engine/Core/PerRun.h"
+#include "Engine/Device/Application.h"
+
+namespace Vellamir::Common::JsonSaveTools {
+namespace {
+
+struct Settings {
+    std::string salt = "q7m2xk9vb4ne6rt1w";
+};
+
+}  // namespace
+
+const std::string& Salt() {
+    return Engine::PerRun<Settings>().salt;
+}
+
+void SetSalt(std::string salt) {
+    Engine::PerRun<Settings>().salt = std::move(salt);
+}
+
+std::string RootFolderPath() {
+    return std::filesystem::absolute(Engine::Application::Info().persistentDataFolder);
+}
+
+std::string ToFullPersistantPath(const std::string& path) {
+    return std::filesystem::path(RootFolderPath()) / path;
+}
+
+bool IsJsonPath(std::string_view path) {
+    return path.ends_with(JSON_EXTENSION);
+}
+
+void ThrowIfNotJsonPath(std::string_view path) {
+    if (IsJsonPath(path)) return;
+    throw Engine::ArgumentError("Your path must be complete (with .json at the end), given path : " +
+                                std::string(path));
+}
+
+std::string ToFullJsonPath(const std::string& path) {
+    ThrowIfNotJsonPath(path);
+    return PathTools::IsPathFullyQualified(path) ? path : ToFullPersistantPath(path);
+}
+
+std::string HashText(std::string text) {
+    std::string digits;
+    for (const int byte : CryptographyTools::Sha256(text.append(Salt()))) digits += std::to_string(byte);
+    return digits;
+}
+
+}  // namespace Vellamir::Common::JsonSaveTools
