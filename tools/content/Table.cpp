@@ -4,29 +4,17 @@
 
 #include <fmt/format.h>
 
+#include "Engine/Core/Error.h"
+#include "Engine/Text/Csv.h"
 #include "content/Files.h"
 
 namespace Vellamir::Content {
 namespace {
 
-std::vector<std::vector<std::string>> ParseCsv(const std::string& text) {
-    std::vector<std::vector<std::string>> records{{""}};
-    bool quoted = false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '"' && quoted && text[i + 1] == '"') {
-            records.back().back() += text[++i];
-        } else if (c == '"' && (quoted || records.back().back().empty())) {
-            quoted = !quoted;
-        } else if (c == ',' && !quoted) {
-            records.back().emplace_back();
-        } else if (c == '\n' && !quoted) {
-            records.push_back({""});
-        } else if (c != '\r') {
-            records.back().back() += c;
-        }
-    }
-    return records;
+Engine::CsvTable ReadCsv(const std::filesystem::path& file) try {
+    return Engine::ParseCsv(ReadText(file), ',');
+} catch (const Engine::FormatError& error) {
+    throw AssetError(file, error.what());
 }
 
 }  // namespace
@@ -52,14 +40,10 @@ std::vector<int> Row::Integers(const std::string& column) const {
 }
 
 std::vector<Row> ReadTable(const std::filesystem::path& file) {
-    const auto records = ParseCsv(ReadText(file));
+    const auto [header, records] = ReadCsv(file);
     std::vector<Row> rows;
-    for (std::size_t i = 1; i < records.size(); ++i) {
-        const auto& header = records.front();
-        const auto& record = records[i];
-        if (record.size() == 1 && record.front().empty()) continue;
-
-        Row row{.place = fmt::format("{}, row {} ({})", file.string(), i + 1, record.front())};
+    for (const auto& record : records) {
+        Row row{.place = fmt::format("{}, entry {}", file.string(), record.front())};
         if (record.size() != header.size()) {
             throw AssetError(row.place, fmt::format("has {} cells instead of {}; a cell with a comma needs quotes",
                                                     record.size(), header.size()));

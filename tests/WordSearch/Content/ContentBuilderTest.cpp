@@ -84,10 +84,10 @@ TEST_F(ContentBuilderTest, AMistakeIsReportedWithItsFileAndNothingIsWritten) {
     const struct {
         std::string file, text, message;
     } mistakes[] = {
-        {"texts/b.csv", TextsHeader + "Hello,a,b,c,d", "row 2 (Hello): the key is already in"},
-        {"texts/b.csv", TextsHeader + "Bye,a,b,,d", "(Bye): the Spanish text is empty"},
-        {"texts/b.csv", TextsHeader + "Bye,{0},{0},{0},{1}", "(Bye): the Portuguese placeholders differ"},
-        {"texts/b.csv", TextsHeader + "Bye,a, b,c,d,e", "(Bye): has 6 cells instead of 5"},
+        {"texts/b.csv", TextsHeader + "Hello,a,b,c,d", "entry Hello: the key is already in"},
+        {"texts/b.csv", TextsHeader + "Bye,a,b,,d", "entry Bye: the Spanish text is empty"},
+        {"texts/b.csv", TextsHeader + "Bye,{0},{0},{0},{1}", "entry Bye: the Portuguese placeholders differ"},
+        {"texts/b.csv", TextsHeader + "Bye,a, b,c,d,e", "entry Bye: has 6 cells instead of 5"},
         {"levels.csv", LevelsHeader + "1,cars,6,7,2,Easy,,,,,,,,,COINS_5,", "there is no theme cars"},
         {"levels.csv", LevelsHeader + "2,fruit,6,7,2,Easy,,,,,,,,,COINS_5,", "expected level 1"},
         {"levels.csv", LevelsHeader + "1,fruit,6,7,two,Easy,,,,,,,,,COINS_5,", "\"Words\" takes whole numbers"},
