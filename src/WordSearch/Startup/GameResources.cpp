@@ -1,14 +1,20 @@
 #include "WordSearch/Startup/GameResources.h"
 
 #include "Common/Configs/LocalConfigData.h"
+#include "Common/UI/Screens/MessagePopup.h"
+#include "Common/UI/Screens/UIManager.h"
 #include "Engine/Scene/Resources.h"
 #include "Engine/Scene/Scenes.h"
+#include "WordSearch/Startup/LoadingScreenTemplate.h"
 
 namespace Vellamir::WordSearch {
 namespace {
 
 void AddTemplates() {
     using Engine::Resources::AddTemplate;
+    AddTemplate("UIManager", Common::UIManagerTemplate);
+    AddTemplate("LoadingScreen", LoadingScreenTemplate);
+    AddTemplate("MessagePopup", Common::MessagePopupTemplate);
 }
 
 void AddAssets() {

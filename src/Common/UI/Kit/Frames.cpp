@@ -1,0 +1,105 @@
+#include "Common/UI/Kit/Frames.h"
+
+#include <memory>
+
+#include "Common/UI/Screens/AnimatedUIElement.h"
+#include "Engine/Animation/Ease.h"
+#include "Engine/Graphics/Canvas.h"
+#include "Engine/Graphics/CanvasGroup.h"
+#include "Engine/Graphics/Raycaster.h"
+#include "Engine/Layout/ContentSizeFitter.h"
+
+namespace Vellamir::Common::Kit {
+namespace {
+
+using namespace Engine;
+
+auto TargetIs(UITargetedState target) {
+    return [target](const Animator& graph) {
+        return graph.GetInteger(AnimatedUIElement::TargetedStateParameter) == static_cast<int>(target);
+    };
+}
+
+std::vector<Animator::Behaviour> Reports(UIState state) {
+    return {AnimatedUIElement_SetCurrentState{state}};
+}
+
+}  // namespace
+
+Animator& OpenCloseGraph(SceneObject& root, Motion motion) {
+    root.Add<Canvas>().SetEnabled(false);
+    root.Add<Raycaster>();
+    const Handle group = root.Add<CanvasGroup>();
+
+    // A closing that interrupts the opening starts from where that got to.
+    const auto reached = std::make_shared<float>(0.0F);
+    const auto show = [group, pose = std::move(motion.pose)](float openness) {
+        group->SetAlpha(Eased(Ease::OutQuad, openness));
+        if (pose) pose(openness);
+    };
+    const auto open = [=](float ratio) { show(*reached = ratio); };
+    const auto close = [=](float ratio) { show(*reached * (1 - ratio)); };
+
+    auto& graph = root.Add<Animator>();
+    graph.AddState({.name = "Closed", .animate = close, .onEnter = Reports(UIState::Closed)});
+    graph.AddState({.name = "Opening",
+                    .duration = motion.openSeconds,
+                    .animate = open,
+                    .onEnter = Reports(UIState::Opening),
+                    .events = std::move(motion.openingEvents)});
+    graph.AddState({.name = "Opened", .animate = open, .onEnter = Reports(UIState::Opened)});
+    graph.AddState(
+        {.name = "Closing", .duration = motion.closeSeconds, .animate = close, .onEnter = Reports(UIState::Closing)});
+
+    graph.AddTransition({.from = "Closed", .to = "Opening", .when = TargetIs(UITargetedState::Opened)});
+    graph.AddTransition({.from = "Opening", .to = "Closing", .when = TargetIs(UITargetedState::Closed)});
+    graph.AddTransition({.from = "Opening", .to = "Opened", .atEnd = true});
+    graph.AddTransition({.from = "Opened", .to = "Closing", .when = TargetIs(UITargetedState::Closed)});
+    graph.AddTransition({.from = "Closing", .to = "Closed", .atEnd = true});
+    return graph;
+}
+
+Animator& ScreenFrame(SceneObject& root) {
+    constexpr float Slide = 48;
+    const auto slide = [&root](float openness) {
+        root.SetAnchoredPosition({0, Slide * (Eased(Ease::OutCubic, openness) - 1)});
+    };
+    return OpenCloseGraph(root.Stretch(), {.pose = slide});
+}
+
+Image& Backdrop(SceneObject& root, Color color) {
+    Image& backdrop = Shape(root, "Backdrop", Filling(), color, 0);
+    backdrop.SetCoversWindow(true);
+    backdrop.SetRaycastTarget(true);
+    return backdrop;
+}
+
+SceneObject& OverlayFrame(SceneObject& root, Color backdrop) {
+    Backdrop(root.Stretch(), backdrop);
+    SceneObject& content = Node(root, "Content");
+    const auto pop = [&content](float openness) {
+        content.SetScale(LerpUnclamped(0.8F, 1.0F, Eased(Ease::OutBack, openness)));
+    };
+    OpenCloseGraph(root, {.pose = pop, .openSeconds = 0.3F, .closeSeconds = 0.2F});
+    return content;
+}
+
+PopupParts PopupFrame(SceneObject& root, const PopupLook& look) {
+    SceneObject& card = Card(OverlayFrame(root), "Card", Sized(look.width, 0));
+    card.Add<VerticalLayout>(VerticalLayout::Settings{.spacing = 36, .padding = Margins::All(Style::PopupPadding)});
+    card.Add<ContentSizeFitter>(Fit::Height);
+
+    Handle<Image> picture;
+    if (look.picture) picture = Picture(card, "Picture", Sized(220, 220), look.picture);
+    // Narrow enough to clear the cross.
+    Label& title = Text(card, "Title", Sized(look.width - 220, 90), {.term = look.titleTerm, .size = 64});
+
+    Handle<Button> close;
+    if (look.closable) {
+        const Box corner = At(Anchor::TopRight, {24, 24}, Vector2(Style::TouchSize));
+        close = RoundButton(card, "Close", corner, "icon:close", Style::Ink);
+    }
+    return {card, title, picture, close};
+}
+
+}  // namespace Vellamir::Common::Kit
