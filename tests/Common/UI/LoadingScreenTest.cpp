@@ -5,6 +5,7 @@
 #include "Common/UI/Kit/Kit.h"
 #include "Common/UI/Screens/LoadingScreen.h"
 #include "Engine/Core/Error.h"
+#include "Engine/Scene/Template.h"
 #include "Engine/Tasks/Waits.h"
 #include "Support/EngineTest.h"
 
