@@ -1,43 +1,40 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 
-#include "Engine/Core/Random.h"
 #include "Engine/Math/Math.h"
 
 namespace Vellamir::Common {
 
-/// An interval whose ends may come in either order.
+/// The numbers between two ends, which are included and may come in either order.
 struct Range {
     float start = 0;
     float end = 0;
 
-    constexpr float Min() const { return std::min(start, end); }
-    constexpr float Max() const { return std::max(start, end); }
-    constexpr float Delta() const { return Max() - Min(); }
-    constexpr bool Contains(float value) const { return Min() <= value && value <= Max(); }
+    float Min() const { return std::min(start, end); }
+    float Max() const { return std::max(start, end); }
+    float Delta() const { return std::abs(start - end); }
 
-    /// Both ends are possible.
-    float Random() const { return Engine::Random::Shared().Range(Min(), Max()); }
+    float Random() const;
     /// Between the ends truncated toward zero.
-    int RandomToInt(bool includeMax) const {
-        return Engine::Random::Shared().Range(Engine::ToInt(Min()),
-                                              Engine::SaturatingAdd(Engine::ToInt(Max()), includeMax ? 1 : 0));
-    }
+    int RandomToInt(bool includeMax) const;
 
     /// These three run from `start` to `end`.
-    constexpr float Lerp(float ratio) const { return Engine::Lerp(start, end, ratio); }
-    constexpr float LerpUnclamped(float ratio) const { return Engine::LerpUnclamped(start, end, ratio); }
-    constexpr float InverseLerp(float value) const { return Engine::InverseLerp(start, end, value); }
+    float Lerp(float ratio) const { return Engine::Lerp(start, end, ratio); }
+    float LerpUnclamped(float ratio) const { return Engine::LerpUnclamped(start, end, ratio); }
+    float InverseLerp(float value) const { return Engine::InverseLerp(start, end, value); }
 
-    constexpr float Clamp(float value) const { return std::clamp(value, Min(), Max()); }
+    bool Contains(float value) const { return Min() <= value && value <= Max(); }
+    float Clamp(float value) const { return std::clamp(value, Min(), Max()); }
     /// True when the value had to change.
-    constexpr bool Clamp(float value, float& result) const {
-        result = Clamp(value);
-        return result != value;
-    }
+    bool Clamp(float value, float& result) const;
 
     bool operator==(const Range&) const = default;
+    friend bool operator<(float value, const Range& range) { return value < range.Min(); }
+    friend bool operator<=(float value, const Range& range) { return value <= range.Min(); }
+    friend bool operator>(float value, const Range& range) { return value > range.Max(); }
+    friend bool operator>=(float value, const Range& range) { return value >= range.Max(); }
 };
 
 }  // namespace Vellamir::Common
