@@ -1,0 +1,12 @@
+#pragma once
+
+#include "sounds/Track.h"
+
+/// The two music loops.
+namespace Vellamir::Synthesis {
+
+Track MainMusic();
+/// Slower, and in the relative minor.
+Track ExtraTrack();
+
+}  // namespace Vellamir::Synthesis
