@@ -25,6 +25,7 @@ struct State {
     ApplicationInfo info;
     std::map<FramePhase, Event<>> phases;
     Event<> lateStart;
+    Event<> suspended;
     bool running = false;
     bool quitRequested = false;
     bool awake = true;
@@ -54,6 +55,9 @@ Event<>& OnPhase(FramePhase phase) {
 }
 Event<>& OnLateStart() {
     return PerRun<State>().lateStart;
+}
+Event<>& OnSuspended() {
+    return PerRun<State>().suspended;
 }
 
 Runtime::Runtime(ApplicationInfo info, std::shared_ptr<Clock> clock, std::uint64_t seed) : clock_(std::move(clock)) {
@@ -113,6 +117,7 @@ void Runtime::SetPaused(bool paused) {
     Time::SkipTo(clock_->Elapsed());
     Application::KeepAwake();
     Stage::Current().CallAppPause(paused);
+    if (paused) Guarded([] { OnSuspended().Raise(); });
 }
 
 void Runtime::SetFocused(bool focused) {
@@ -120,7 +125,9 @@ void Runtime::SetFocused(bool focused) {
 }
 
 void Runtime::NotifyQuit() {
-    if (!std::exchange(quitNotified_, true)) Stage::Current().CallAppQuit();
+    if (std::exchange(quitNotified_, true)) return;
+    Stage::Current().CallAppQuit();
+    Guarded([] { OnSuspended().Raise(); });
 }
 
 }  // namespace Vellamir::Engine

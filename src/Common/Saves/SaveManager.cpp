@@ -5,6 +5,7 @@
 
 #include "Common/Saves/BackupedJsonSaveSystem.h"
 #include "Common/Services/Log.h"
+#include "Engine/Core/FramePhase.h"
 #include "Engine/Core/PerRun.h"
 #include "Engine/Device/Application.h"
 #include "Engine/Device/FileSystem.h"
@@ -154,12 +155,11 @@ void SaveManager::SetSaveSystem(std::shared_ptr<ISaveSystem> saveSystem) {
     Load();
 }
 
-void SaveManager::OnAppPause(bool paused) {
-    if (paused && SaveOnApplicationPauseOrQuit()) Save();
-}
-
-void SaveManager::OnAppQuit() {
-    if (SaveOnApplicationPauseOrQuit()) Save();
+void SaveManager::OnCreated() {
+    // Not in `OnAppPause` and `OnAppQuit`: what younger components set in theirs would miss the write.
+    Engine::OnSuspended().Subscribe(this, [] {
+        if (SaveOnApplicationPauseOrQuit()) Save();
+    });
 }
 
 }  // namespace Vellamir::Common

@@ -8,9 +8,11 @@
 #include <vector>
 
 #include "Common/Json/JsonTypeName.h"
+#include "Common/Json/VectorConverters.h"
 #include "Common/Saves/ISaveSystem.h"
 #include "Engine/Core/Event.h"
 #include "Engine/Json/Json.h"
+#include "Engine/Json/JsonTime.h"
 #include "Engine/Scene/Component.h"
 
 namespace Vellamir::Common {
@@ -81,8 +83,7 @@ private:
     static void ReadObject(std::string_view key, std::string (*typeName)(),
                            const std::function<void(const Engine::Json&)>& read);
 
-    void OnAppPause(bool paused) override;
-    void OnAppQuit() override;
+    void OnCreated() override;
 };
 
 }  // namespace Vellamir::Common

@@ -24,12 +24,7 @@ struct Body {
 };
 
 Body Encode(const Form& form) {
-    std::string bytes;
-    for (const auto& [name, value] : form) {
-        if (!bytes.empty()) bytes += '&';
-        bytes += Engine::PercentEncode(name) + '=' + Engine::PercentEncode(value);
-    }
-    return {"application/x-www-form-urlencoded", std::move(bytes)};
+    return {"application/x-www-form-urlencoded", EncodeForm(form)};
 }
 
 Engine::HttpRequest Build(std::string method, const std::string& uri, std::optional<Body> body,

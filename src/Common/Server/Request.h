@@ -11,14 +11,13 @@
 #include "Common/Json/JsonArrayUtility.h"
 #include "Common/Json/JsonTypeName.h"
 #include "Common/Server/Error.h"
+#include "Common/Server/Form.h"
 #include "Engine/Network/Network.h"
 #include "Engine/Tasks/Task.h"
 
 namespace Vellamir::Common {
 
 using Headers = Engine::HttpHeaders;
-/// Named text fields, sent URL-encoded.
-using Form = std::vector<std::pair<std::string, std::string>>;
 
 /// Takes the outcome and the body of the reply.
 using RequestResult = std::function<void(const Error&, const std::string&)>;

@@ -22,5 +22,7 @@ Event<>& OnPhase(FramePhase phase);
 /// Raised after `Animation` for as long as components that were made late keep being started, so that their graphs can
 /// report their entry states before their first `OnLateFrame`.
 Event<>& OnLateStart();
+/// Raised once every component has been told of a pause or of the quit: the process may not run again after it.
+Event<>& OnSuspended();
 
 }  // namespace Vellamir::Engine
