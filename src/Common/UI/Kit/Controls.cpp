@@ -1,5 +1,7 @@
 #include "Common/UI/Kit/Controls.h"
 
+#include "Common/Sounds/ButtonSoundPlayer.h"
+#include "Common/Sounds/ToggleSoundPlayer.h"
 #include "Engine/Animation/Tweens.h"
 #include "Engine/Graphics/Shadow.h"
 #include "Engine/Widgets/ScrollView.h"
@@ -19,6 +21,7 @@ void CatchTouches(SceneObject& object) {
 Button& AddButton(SceneObject& object) {
     CatchTouches(object);
     auto& button = object.Add<Button>();
+    ButtonSoundPlayer::AddTo(object);
     return button;
 }
 
@@ -107,6 +110,7 @@ Toggle& Switch(SceneObject& parent, std::string name, const Box& box) {
     SceneObject& object = Node(parent, std::move(name), box);
     CatchTouches(object);
     auto& toggle = object.Add<Toggle>();
+    ToggleSoundPlayer::AddTo(object);
 
     Image& track = Shape(object, "Track", Sized(164, 88), Style::Disabled);
     SceneObject& knob = Shape(object, "Knob", Sized(72, 72), Style::White).Owner();
