@@ -133,7 +133,7 @@ void Animator::Advance(Layer& layer) {
     Application::KeepAwake();
 
     const float before = layer.time;
-    layer.time += Time::Delta();
+    layer.time += ignoresTimeScale ? Time::UnscaledDelta() : Time::Delta();
     if (state.animate) state.animate(Ratio(state, layer.time));
     const auto timesPassed = [&](const TimedEvent& event, float time) {
         const float rounds = std::floor((time - event.time) / state.duration) + 1;

@@ -67,6 +67,8 @@ public:
         int layer = 0;
     };
 
+    bool ignoresTimeScale = false;
+
     struct Trigger {
         bool isSet = false;
     };

@@ -4,9 +4,12 @@
 #include "Common/UI/Screens/MessagePopup.h"
 #include "Common/UI/Screens/UIManager.h"
 #include "Engine/Scene/Resources.h"
-#include "Engine/Scene/Scenes.h"
 #include "WordSearch/Audio/SoundResources.h"
+#include "WordSearch/Publisher/AdvertBreak.h"
+#include "WordSearch/Publisher/LegalPage.h"
+#include "WordSearch/Startup/GameScenes.h"
 #include "WordSearch/Startup/LoadingScreenTemplate.h"
+#include "WordSearch/Startup/LocalizationConfigLoader.h"
 
 namespace Vellamir::WordSearch {
 namespace {
@@ -16,12 +19,15 @@ void AddTemplates() {
     AddTemplate("UIManager", Common::UIManagerTemplate);
     AddTemplate("SoundsManager", SoundsManagerTemplate);
     AddTemplate("LoadingScreen", LoadingScreenTemplate);
+    AddTemplate("AdvertBreak", AdvertBreakTemplate);
+    AddTemplate("LegalPage", LegalPageTemplate);
     AddTemplate("MessagePopup", Common::MessagePopupTemplate);
 }
 
 void AddAssets() {
     using Engine::Resources::AddAsset;
     AddSoundAssets();
+    AddAsset<LocalizationConfigLoader>("LocalizationConfigLoader");
     AddAsset<Common::LocalConfigData>("LocalConfigData", Common::LocalConfigData::LoadShipped);
 }
 
@@ -30,6 +36,7 @@ void AddAssets() {
 void AddGameResources() {
     AddTemplates();
     AddAssets();
+    AddGameScenes();
 }
 
 }  // namespace Vellamir::WordSearch

@@ -1,0 +1,46 @@
+#include "WordSearch/Startup/GameScenes.h"
+
+#include "Common/UI/Kit/Kit.h"
+#include "Engine/Graphics/Canvas.h"
+#include "Engine/Input/EventSystem.h"
+#include "Engine/Scene/Scenes.h"
+#include "WordSearch/Startup/Starter.h"
+
+namespace Vellamir::WordSearch {
+namespace {
+
+using Engine::SceneObject;
+namespace Kit = Common::Kit;
+namespace Style = Common::Style;
+
+/// Behind everything, over the whole window.
+void AddBackdrop(SceneObject& scene) {
+    Engine::Image& backdrop = Kit::Shape(scene, "Backdrop", {}, Style::White, 0);
+    backdrop.SetCoversWindow(true);
+    backdrop.SetGradient(Style::Accent, Style::Lilac);
+    backdrop.Owner().Add<Engine::Canvas>().sortingOrder = -100;
+}
+
+void BootScene(SceneObject& scene) {
+    AddBackdrop(scene);
+    scene.AddChild("EventSystem").Add<Engine::EventSystem>();
+
+    SceneObject& managers = scene.AddChild("Managers");
+    managers.SetActive(false);
+    scene.AddChild("Starter").Add<Starter>().managersHolder = managers;
+}
+
+/// What lasts for the rest of the run, whichever screen is up. Every load step has ended when it is built.
+void GameScene(SceneObject& scene) {
+    AddBackdrop(scene);
+    scene.AddChild("EventSystem").Add<Engine::EventSystem>();
+}
+
+}  // namespace
+
+void AddGameScenes() {
+    Engine::Scenes::Add({"Boot", BootScene});
+    Engine::Scenes::Add({"Game", GameScene});
+}
+
+}  // namespace Vellamir::WordSearch

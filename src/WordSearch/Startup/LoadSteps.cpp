@@ -1,0 +1,51 @@
+#include "WordSearch/Startup/LoadSteps.h"
+
+#include <fmt/format.h>
+
+#include "Common/Saves/SaveManager.h"
+#include "Common/Services/Log.h"
+#include "Common/Sounds/SoundsManager.h"
+#include "WordSearch/Game/Consumables.h"
+#include "WordSearch/Startup/LocalizationConfigLoader.h"
+
+namespace Vellamir::WordSearch {
+namespace {
+
+using Common::SaveManager;
+using Engine::Task;
+namespace Log = Common::Log;
+
+/// A step that is over as soon as `work` returns.
+std::function<Task<>()> AtOnce(std::function<void()> work) {
+    return [run = std::move(work)] {
+        run();
+        return Engine::CompletedTask();
+    };
+}
+
+/// The four keys are where earlier versions kept the amounts. They count only while there is no inventory.
+void InitializeConsumables() {
+    const Consumables::Amounts amounts{{Consumable::Coin, SaveManager::GetInt("coin")},
+                                       {Consumable::Star, SaveManager::GetInt("star")},
+                                       {Consumable::Fan, SaveManager::GetInt("ventilo")},
+                                       {Consumable::Hint, SaveManager::GetInt("hint")}};
+    Consumables::Initialize(GetConsumableType, amounts);
+    Log::Info(
+        fmt::format("[Debug]: Consumables initialized with Coins = {}", Consumables::GetAmount(Consumable::Coin)));
+    Log::Info(
+        fmt::format("[Debug]: Consumables initialized with Stars = {}", Consumables::GetAmount(Consumable::Star)));
+}
+
+}  // namespace
+
+// Each is an id, the work, and the ids that must have finished first. They are started in this order.
+std::vector<Common::LoadStep> LoadSteps() {
+    return {
+        {"SoundsManager", [] { return Common::SoundsManager::Instance().Initialize(); }},
+        {"Log", AtOnce(Log::Initialize)},
+        {"LocalizationConfigLoader", [] { return LocalizationConfigLoader::Instance()->Initialize(); }},
+        {"ConsumablesManager", AtOnce(InitializeConsumables)},
+    };
+}
+
+}  // namespace Vellamir::WordSearch

@@ -1,0 +1,74 @@
+// The part of `GameState` that knows the game's own classes.
+
+#include <typeinfo>
+
+#include "Common/UI/Screens/UIManager.h"
+#include "Driver/GameState.h"
+#include "Engine/Core/Enum.h"
+#include "Engine/Core/TypeName.h"
+#include "Engine/Scene/Stage.h"
+#include "WordSearch/Game/Consumables.h"
+#include "WordSearch/Game/UserDatas.h"
+#include "WordSearch/Publisher/PublisherOverlay.h"
+#include "WordSearch/Startup/Starter.h"
+
+namespace Vellamir::Driving {
+namespace {
+
+using Common::UIManager;
+using WordSearch::Consumable;
+
+std::string TypeOf(const Engine::Component& component) {
+    return Engine::TypeName(typeid(component));
+}
+
+std::vector<Engine::Handle<Common::AnimatedUIElement>> PopupsAndOverlays() {
+    std::vector<Engine::Handle<Common::AnimatedUIElement>> all;
+    for (const auto& popup : UIManager::Popups()) all.emplace_back(popup);
+    for (const auto& root : Engine::Stage::Current().Roots()) {
+        if (const auto overlay = root->Get<WordSearch::PublisherOverlay>()) all.emplace_back(overlay);
+    }
+    return all;
+}
+
+bool HasLoaded() {
+    const auto starter = Engine::Stage::FindFirst<WordSearch::Starter>();
+    return starter && starter->InitializationState() == Common::InitializationState::Initialized;
+}
+
+}  // namespace
+
+std::string GameState::Screen() {
+    const auto screen = UIManager::TryGetScreen();
+    return screen ? TypeOf(*screen) : "";
+}
+
+std::vector<std::string> GameState::Popups() {
+    std::vector<std::string> names;
+    for (const auto& popup : PopupsAndOverlays()) names.push_back(TypeOf(*popup));
+    return names;
+}
+
+std::string GameState::OpenedPopup() {
+    const auto popups = PopupsAndOverlays();
+    return !popups.empty() && popups.back()->CurrentState() == Common::UIState::Opened ? TypeOf(*popups.back()) : "";
+}
+
+std::optional<int> GameState::Level() {
+    return HasLoaded() ? std::optional(WordSearch::UserDatas::Level()) : std::nullopt;
+}
+
+std::optional<std::map<std::string, int>> GameState::Consumables() {
+    if (!HasLoaded()) return std::nullopt;
+    std::map<std::string, int> amounts;
+    for (const Consumable id : {Consumable::Coin, Consumable::Fan, Consumable::Hint, Consumable::Star}) {
+        amounts.emplace(Engine::EnumName(id), WordSearch::Consumables::GetAmount(id));
+    }
+    return amounts;
+}
+
+std::optional<BoardState> GameState::Board() {
+    return std::nullopt;
+}
+
+}  // namespace Vellamir::Driving
