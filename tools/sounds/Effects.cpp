@@ -55,12 +55,12 @@ std::vector<Effect> Effects() {
         {"StartTimerClick", Medium, {{Marimba, "G4"}, {Wood, "G5", 0, 0, 0.6F}}},
         {"StartTimerDing", Medium, {{Bell, "C6"}, {Marimba, "C5", 0, 0, 0.7F}}},
         {"EndTimer", Medium, {{Bell, "A5 F5 A5 F5", 0.1F}}},
-        {"GameOver", Medium, {{Marimba, "E5 D5 C5", 0.19F}, {Keys, "A3 E4 A4", 0.02F, 0.6F, 0.5F}}},
+        {"GameOver", Medium, {{Marimba, "E5 D5 C5", 0.19F}, {Bell, "A3 E4 A4", 0.02F, 0.6F, 0.5F}}},
         {"LevelComplete",
          Loud,
          {{Marimba, "G4 C5 E5 G5 - E5 G5", 0.1F},
           {Bell, "C5 E5 G5 C6", 0.015F, 0.72F, 0.55F},
-          {Keys, "C4 G4", 0, 0.72F, 0.4F},
+          {Bell, "C4 G4", 0, 0.72F, 0.4F},
           {Chime, "E6 G6 C7", 0.08F, 0.9F, 0.3F}}},
 
         // Coins and stars
@@ -77,7 +77,7 @@ std::vector<Effect> Effects() {
         {"RewardOpening", Loud, {{Marimba, "C5 D5 E5 G5 A5", 0.05F}, {Bell, "C6 G6", 0.03F, 0.27F, 0.7F}}},
         {"ChestOpening",
          Loud,
-         {{Thud, "C3 G3", 0.12F}, {Chime, "G5 C6 E6 G6 C7", 0.06F, 0.26F, 0.5F}, {Keys, "C4 G4 E5", 0, 0.26F, 0.3F}}},
+         {{Thud, "C3 G3", 0.12F}, {Chime, "G5 C6 E6 G6 C7", 0.06F, 0.26F, 0.5F}, {Bell, "C4 G4 E5", 0, 0.26F, 0.3F}}},
         {"DailyGiftRewardOpen",
          Loud,
          {{Bubble, "C5"}, {Chime, "C6 E6 G6 A6 C7 E7", 0.055F, 0.08F, 0.45F}, {Bell, "C5 G5 E6", 0.02F, 0.08F, 0.4F}}},

@@ -5,7 +5,7 @@ namespace {
 
 /// Nothing in the music is bright enough to need more, and it halves the file.
 constexpr int Rate = 22050;
-constexpr float Peak = 0.15F;
+constexpr float Peak = 0.11F;
 
 struct Harmony {
     std::string_view bass;

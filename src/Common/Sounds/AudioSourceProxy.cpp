@@ -18,8 +18,6 @@ struct Pool {
 AudioSourceProxy& AudioSourceProxy::Start(std::string id, const SoundSettings& settings, Engine::Vector3 position,
                                           float fadeInDuration) {
     AudioSourceProxy& proxy = TakeFree();
-    // A sound that ended during its fade-out leaves the fade running, and that would silence this one.
-    proxy.StopFade();
     proxy.SetID(std::move(id));
     proxy.Owner().SetWorldPosition(Engine::Vector2(position));
 
@@ -78,6 +76,7 @@ bool AudioSourceProxy::IsPlaying() const {
 void AudioSourceProxy::Play(float targetedVolume, float fadeInDuration) {
     SetVolume(fadeInDuration > 0 ? 0 : targetedVolume);
     Source().Play();
+    // Also without a fade-in: it ends the fade-out that an earlier sound may have left, which would silence this one.
     FadeTo(targetedVolume, fadeInDuration);
 }
 

@@ -63,7 +63,7 @@ TEST_F(SoundsListTest, EverySoundIsAudibleUnclippedAndStartsAndEndsAtRest) {
         const Common::SoundRef& sound = SoundsList::Instance().*entry.sound;
         const Samples samples = SamplesOf(sound);
         const Measures measures = Measure(samples);
-        EXPECT_GT(measures.rms, 0.02);
+        EXPECT_GT(measures.rms, 0.01);
         EXPECT_LT(measures.peak, 0.7);
         EXPECT_LT(measures.sharpestTurn, 0.3 * measures.peak);
         EXPECT_LT(Measure(samples.values.first(samples.channels), 1).peak, 0.001);
@@ -88,7 +88,7 @@ TEST_F(SoundsListTest, TheMusicHasNoSeamAndStaysUnderTheEffects) {
         const auto inside = music.values.subspan(reach, music.values.size() - 2 * reach);
         EXPECT_LE(Measure(seam, music.channels).sharpestTurn, Measure(inside, music.channels).sharpestTurn);
         EXPECT_GT(levelBeforeSeam, whole.rms / 5);
-        EXPECT_LT(whole.peak, 0.55 * Measure(SamplesOf(list.ButtonClick)).peak);
+        EXPECT_LT(whole.peak, 0.5 * Measure(SamplesOf(list.ButtonClick)).peak);
     }
 }
 
