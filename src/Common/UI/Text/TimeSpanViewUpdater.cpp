@@ -1,0 +1,61 @@
+#include "Common/UI/Text/TimeSpanViewUpdater.h"
+
+#include "Common/Services/Log.h"
+#include "Engine/Time/Time.h"
+
+namespace Vellamir::Common {
+
+TimeSpanViewUpdater& TimeSpanViewUpdater::AddInstanceTo(TimeSpanView& view,
+                                                        std::shared_ptr<ITimeSpanProvider> provider) {
+    auto& updater = view.Owner().Add<TimeSpanViewUpdater>();
+    updater.timeSpanView_ = view;
+    updater.SetTimeSpanProvider(std::move(provider));
+    return updater;
+}
+
+TimeSpanViewUpdater& TimeSpanViewUpdater::AddInstanceTo(TimeSpanView& view,
+                                                        Engine::Handle<ITimeSpanProvider> provider) {
+    auto& updater = view.Owner().Add<TimeSpanViewUpdater>();
+    updater.timeSpanView_ = view;
+    updater.SetTimeSpanProvider(std::move(provider));
+    return updater;
+}
+
+TimeSpanViewUpdater& TimeSpanViewUpdater::AddInstanceTo(TimeSpanView& view, TimeSpanLambdaProvider::Getter getter) {
+    return AddInstanceTo(view, std::make_shared<TimeSpanLambdaProvider>(std::move(getter)));
+}
+
+void TimeSpanViewUpdater::SetTimeSpanProvider(std::shared_ptr<ITimeSpanProvider> provider) {
+    if (!provider) throw Engine::ArgumentNullError("TimeSpanProvider");
+    ownedProvider_ = std::move(provider);
+    UpdateTimeSpanView();
+}
+
+void TimeSpanViewUpdater::SetTimeSpanProvider(Engine::Handle<ITimeSpanProvider> provider) {
+    if (!provider) throw Engine::ArgumentNullError("TimeSpanProvider");
+    ownedProvider_.reset();
+    provider_ = std::move(provider);
+    UpdateTimeSpanView();
+}
+
+void TimeSpanViewUpdater::UpdateTimeSpanView() {
+    timeOnLastUpdate_ = Engine::Time::UnscaledSinceStart();
+    if (!timeSpanView_) timeSpanView_ = Get<TimeSpanView>();
+    if (const ITimeSpanProvider* provider = TimeSpanProvider()) {
+        timeSpanView_->SetTimeSpan(provider->TimeSpan());
+    } else {
+        Log::Warning(
+            "TimeSpanProvider has not been defined. TimeSpanView cannot be updated. "
+            "Action: ensure you set a TimeSpanProvider");
+    }
+}
+
+void TimeSpanViewUpdater::OnCreated() {
+    if (timeSpanProviderObj) provider_ = CastAssigned<ITimeSpanProvider>(timeSpanProviderObj);
+}
+
+void TimeSpanViewUpdater::OnFrame() {
+    if (Engine::Time::UnscaledSinceStart() - timeOnLastUpdate_ >= updateFrequency) UpdateTimeSpanView();
+}
+
+}  // namespace Vellamir::Common
