@@ -92,6 +92,7 @@ private:
     bool IsWordIndex(int index) const { return index >= 0 && index < GetWordAmount(); }
     bool IsFound(int index) const { return state_->FoundWordIndexes().Contains(index); }
     bool IsHinted(int index) const { return state_->FoundWordIndexesFromHint().Contains(index); }
+    std::vector<WordPosition> NonFoundWordPositions(bool withHinted) const;
     std::vector<WordPosition> WordPositionsAt(const Common::InsertionOrderedSet<int>& indexes) const;
 
     std::shared_ptr<IBoardConfig> config_;

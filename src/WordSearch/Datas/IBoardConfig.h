@@ -60,6 +60,7 @@ protected:
     IBoardConfig& operator=(const IBoardConfig&) = default;
 
     static std::vector<std::string> WordsOf(const std::vector<WordPosition>& positions);
+    static std::vector<WordPosition> OfType(std::vector<WordPosition> positions, WordType type);
 };
 
 }  // namespace Vellamir::WordSearch

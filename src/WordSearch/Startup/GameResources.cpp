@@ -5,11 +5,15 @@
 #include "Common/UI/Screens/UIManager.h"
 #include "Engine/Scene/Resources.h"
 #include "WordSearch/Audio/SoundResources.h"
+#include "WordSearch/Datas/Rewards/RewardAssets.h"
+#include "WordSearch/Game/GameSettings.h"
+#include "WordSearch/Levels/LevelConfigsManager.h"
 #include "WordSearch/Publisher/AdvertBreak.h"
 #include "WordSearch/Publisher/LegalPage.h"
 #include "WordSearch/Startup/GameScenes.h"
 #include "WordSearch/Startup/LoadingScreenTemplate.h"
 #include "WordSearch/Startup/LocalizationConfigLoader.h"
+#include "WordSearch/Themes/ThemesConfig.h"
 
 namespace Vellamir::WordSearch {
 namespace {
@@ -27,6 +31,10 @@ void AddTemplates() {
 void AddAssets() {
     using Engine::Resources::AddAsset;
     AddSoundAssets();
+    AddRewardAssets();
+    AddAsset<GameSettings>("GameSettings", ConfigureGameSettings);
+    AddAsset<ThemesConfig>("ThemesConfig");
+    AddAsset<LevelConfigsManager>("LevelConfigsManager");
     AddAsset<LocalizationConfigLoader>("LocalizationConfigLoader");
     AddAsset<Common::LocalConfigData>("LocalConfigData", Common::LocalConfigData::LoadShipped);
 }
