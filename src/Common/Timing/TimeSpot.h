@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Json/JsonFwd.h"
 #include "Engine/Time/DateTime.h"
 #include "Engine/Time/TimeSpan.h"
 
@@ -44,5 +45,9 @@ private:
     int second_ = 0;
     int millisecond_ = 0;
 };
+
+/// {"Hour":7,"Minute":0,"Second":0,"Millisecond":0}; what is left out is 0.
+void to_json(Engine::Json& json, const TimeSpot& value);
+void from_json(const Engine::Json& json, TimeSpot& value);
 
 }  // namespace Vellamir::Common

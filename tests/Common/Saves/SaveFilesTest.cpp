@@ -1,0 +1,298 @@
+#include <cmath>
+#include <csignal>
+#include <random>
+#include <thread>
+
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "Common/Saves/BackupManager.h"
+#include "Common/Saves/BackupedJsonSaveSystem.h"
+#include "Common/Saves/SaveManager.h"
+#include "Engine/Core/PerRun.h"
+#include "Engine/Text/Strings.h"
+#include "Support/EngineTest.h"
+
+namespace Vellamir::Common {
+namespace {
+
+using namespace std::chrono_literals;
+using Engine::FileSystem;
+
+/// Syncing changes nothing that a test can see, and takes most of the time.
+class UnsyncedDisk : public FileSystem {
+public:
+    void Sync(const Path&) override {}
+};
+
+/// Keeps write times to two seconds, as memory cards do.
+class CoarseDisk final : public UnsyncedDisk {
+public:
+    Time WriteTime(const Path& file) override {
+        return std::chrono::floor<std::chrono::duration<long, std::ratio<2>>>(FileSystem::WriteTime(file));
+    }
+};
+
+/// Fails its n-th operation; a write that fails leaves half of its bytes.
+class FaultyDisk final : public FileSystem {
+public:
+    explicit FaultyDisk(int n) : remaining_(n) {}
+
+    bool HasFailed() const { return remaining_ <= 0; }
+
+    std::string Read(const Path& file) override { return Count(), FileSystem::Read(file); }
+    void Write(const Path& file, std::string_view bytes) override {
+        FileSystem::Write(file, remaining_ == 1 ? bytes.substr(0, bytes.size() / 2) : bytes);
+        Count();
+    }
+    void Sync(const Path&) override { Count(); }
+    void Rename(const Path& from, const Path& to) override { Count(), FileSystem::Rename(from, to); }
+    void CreateFolder(const Path& folder) override { Count(), FileSystem::CreateFolder(folder); }
+    std::vector<Path> ListFiles(const Path& folder) override { return Count(), FileSystem::ListFiles(folder); }
+    Time WriteTime(const Path& file) override { return Count(), FileSystem::WriteTime(file); }
+    void SetWriteTime(const Path& file, Time time) override { Count(), FileSystem::SetWriteTime(file, time); }
+
+private:
+    void Count() {
+        if (--remaining_ == 0) throw Engine::IoError("Injected fault");
+    }
+
+    int remaining_;
+};
+
+class SaveFilesTest : public Testing::EngineTest {
+protected:
+    static void SaveLevel(int level) {
+        SaveManager::SetInt("level", level);
+        SaveManager::Save();
+    }
+
+    /// What the next start would find.
+    static int LevelOnDisk() {
+        BackupedJsonSaveSystem fresh;
+        fresh.Load();
+        return fresh.GetInt("level", 0);
+    }
+
+    /// Newest first.
+    static std::vector<BackupManager::BackupFile> Files() {
+        return BackupManager::ListFiles(BackupManager::GetDefaultPathTemplate<SaveData>());
+    }
+
+    /// The newest file with another text, and still the newest.
+    void RewriteNewest(std::string_view text) {
+        const auto newest = Files().front();
+        disk.Write(newest.path, text);
+        disk.SetWriteTime(newest.path, newest.writeTime);
+    }
+
+    void SetClockBack() {
+        for (const auto& file : Files()) disk.SetWriteTime(file.path, file.writeTime + 24h);
+    }
+
+    FileSystem disk;
+};
+
+TEST_F(SaveFilesTest, AFreshInstallHasFiveEmptyRecordsInTheKnownFormat) {
+    EXPECT_EQ(SaveManager::GetInt("level", -1), -1);
+    EXPECT_EQ(disk.ListFiles(folder.Path() / "SaveData").size(), 5);
+    for (int index = 0; index < 5; ++index) {
+        // The hash is from sha256sum. If it changes, every player's save is lost.
+        EXPECT_EQ(disk.Read(folder.Path() / "SaveData" / fmt::format("SaveData_{}.json", index)),
+                  R"({"h":"13872181134242741224221616131162245801071511054125124837146810229245658497252121",)"
+                  R"("v":0,"s":[],"i":[],"f":[],"b":[],"o":[],"a":[]})");
+    }
+}
+
+TEST_F(SaveFilesTest, AThousandSavesInARowNeverGoBack) {
+    Engine::Provide<FileSystem>(std::make_shared<UnsyncedDisk>());
+    for (int level = 1; level <= 1000; ++level) {
+        if (level % 300 == 0) SetClockBack();
+        if (level == 800) Engine::Provide<FileSystem>(std::make_shared<CoarseDisk>());
+        SaveLevel(level);
+        ASSERT_EQ(LevelOnDisk(), level);
+    }
+    std::vector<int> kept;
+    for (const auto& file : Files()) kept.push_back(JsonSaveTools::Load<SaveData>(file.path).Ints().at(0).v);
+    EXPECT_THAT(kept, testing::ElementsAre(1000, 999, 998, 997, 996));
+}
+
+TEST_F(SaveFilesTest, ADamagedNewestFileFallsBackAndAReformattedOneLoads) {
+    SaveLevel(1);
+    SaveLevel(222);
+    const std::string sound = disk.Read(Files().front().path);
+
+    for (const std::string& damaged :
+         std::vector<std::string>{Engine::Strings::ReplaceAll(sound, ":222", ":999"), sound.substr(0, sound.size() / 2),
+                                  "", "{}", "null", "[1]", R"({"s":7})", R"({"v":-1})", std::string(4096, '\0')}) {
+        RewriteNewest(damaged);
+        EXPECT_EQ(LevelOnDisk(), 1) << damaged;
+        EXPECT_EQ(log.Take("Skipped the save file"), 1) << damaged;
+    }
+
+    // Sorts the keys too.
+    RewriteNewest(nlohmann::json::parse(sound).dump(4));
+    EXPECT_EQ(LevelOnDisk(), 222);
+
+    auto newer = Engine::FromJson<SaveData>(sound);
+    newer.SetFileSaveVersion(1);
+    newer.SetHashOfContents(JsonSaveTools::GetHash(newer));
+    RewriteNewest(Engine::ToJson(newer));
+    EXPECT_EQ(LevelOnDisk(), 1);
+}
+
+TEST_F(SaveFilesTest, WithEveryFileSpoiltThePlayerStartsAfresh) {
+    SaveLevel(1);
+    for (const auto& file : Files()) disk.Write(file.path, "garbage");
+    Restart();
+    EXPECT_EQ(SaveManager::GetInt("level"), 0);
+    EXPECT_EQ(log.Take("Skipped the save file"), 5);
+    SaveLevel(2);
+    EXPECT_EQ(LevelOnDisk(), 2);
+}
+
+TEST_F(SaveFilesTest, NoValueMakesAFileFailItsOwnCheck) {
+    SaveManager::SetFloat("nan", std::nanf(""));
+    SaveManager::SetFloat("low", -INFINITY);
+    SaveManager::SetString("bad\xC3", std::string("a\xFF\0b", 4));
+    SaveLevel(3);
+    Restart();
+    EXPECT_EQ(SaveManager::GetInt("level"), 3);
+    EXPECT_TRUE(std::isnan(SaveManager::GetFloat("nan")));
+    EXPECT_EQ(SaveManager::GetFloat("low"), -INFINITY);
+    EXPECT_EQ(SaveManager::GetString("bad\uFFFD"), std::string("a\uFFFD\0b", 6));
+}
+
+TEST_F(SaveFilesTest, OlderObjectAndArrayEntriesBecomeStrings) {
+    SaveData old;
+    old.Strings() = {{"both", "current"}};
+    old.Objects() = {{"both", "object"}, {"o", "{}"}};
+    old.Arrays() = {{"a", "[]"}};
+    BackupManager::SaveByErasingOlderSave(old);
+
+    EXPECT_EQ(SaveManager::GetString("both"), "current");
+    SaveLevel(1);
+    EXPECT_THAT(disk.Read(Files().front().path),
+                testing::EndsWith(R"({"k":"a","v":"[]"},{"k":"both","v":"object"},{"k":"o","v":"{}"}],)"
+                                  R"("i":[{"k":"level","v":1}],"f":[],"b":[],"o":[],"a":[]})"));
+}
+
+TEST_F(SaveFilesTest, ATemplateIsCheckedAndItsRotationRunsOverTheFilesThatExist) {
+    EXPECT_THROW(BackupedJsonSaveSystem("slot_{0}.txt"), Engine::ArgumentError);
+    EXPECT_THROW(BackupedJsonSaveSystem("slot.json"), Engine::ArgumentError);
+
+    SaveData empty;
+    for (const auto* name : {"slots/slot_a.json", "slots/slot_b.json", "slots/other.json"}) {
+        JsonSaveTools::Save(empty, name);
+    }
+    SaveManager::SetSaveSystem(std::make_shared<BackupedJsonSaveSystem>("slots/slot_{0}.json"));
+    for (int level = 1; level <= 3; ++level) SaveLevel(level);
+
+    const auto level = [](const char* name) { return JsonSaveTools::Load<SaveData>(name).Ints().at(0).v; };
+    EXPECT_EQ(level("slots/slot_a.json") + level("slots/slot_b.json"), 2 + 3);
+    EXPECT_EQ(disk.ListFiles(folder.Path() / "slots").size(), 3);
+}
+
+TEST_F(SaveFilesTest, LoadingIntoARecordLeavesItAloneWhenTheCheckFails) {
+    SaveData record;
+    record.Ints() = {{"coins", 5}};
+    JsonSaveTools::Save(record);
+    SaveData target;
+    JsonSaveTools::Load(target);
+    EXPECT_EQ(target.Ints().size(), 1);
+
+    disk.Write(folder.Path() / "SaveData.json", R"({"i":[]})");
+    EXPECT_THROW(JsonSaveTools::Load(target), HackException);
+    EXPECT_EQ(target.Ints().size(), 1);
+}
+
+TEST_F(SaveFilesTest, WhicheverOperationFailsTheOldOrTheNewStateIsLeft) {
+    for (const int before : {0, 1}) {
+        SCOPED_TRACE(before == 0 ? "on a fresh install" : "over earlier saves");
+        for (int n = 1;; ++n) {
+            SCOPED_TRACE(n);
+            SaveManager::DeleteSaveFolder();
+            runtime.emplace(info, clock, 1);
+            Engine::Provide<FileSystem>(std::make_shared<UnsyncedDisk>());
+            if (before != 0) {
+                SaveLevel(before);
+                SetClockBack();
+            }
+
+            const auto faulty = std::make_shared<FaultyDisk>(n);
+            Engine::Provide<FileSystem>(faulty);
+            SaveManager::Load();
+            SaveLevel(2);
+            Engine::Provide<FileSystem>(std::make_shared<UnsyncedDisk>());
+            EXPECT_EQ(log.Take("Injected fault"), faulty->HasFailed() ? 1 : 0);
+            EXPECT_THAT(LevelOnDisk(), testing::AnyOf(SaveManager::IsDirty() ? before : 2, 2));
+
+            SaveManager::Save();
+            EXPECT_EQ(LevelOnDisk(), 2);
+            if (!faulty->HasFailed()) break;
+        }
+    }
+}
+
+TEST_F(SaveFilesTest, ADiskThatTakesNoBytesIsLoggedAndTheNextGoodSaveHoldsEverything) {
+    SaveLevel(1);
+    rlimit normal{};
+    getrlimit(RLIMIT_FSIZE, &normal);
+    const rlimit full{.rlim_cur = 10, .rlim_max = normal.rlim_max};
+    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &full);
+    SaveLevel(2);
+    setrlimit(RLIMIT_FSIZE, &normal);
+    std::signal(SIGXFSZ, handler);
+
+    EXPECT_EQ(log.Take("Cannot write"), 1);
+    EXPECT_EQ(disk.ListFiles(folder.Path() / "SaveData").size(), 5);
+    EXPECT_EQ(LevelOnDisk(), 1);
+    Restart();
+    EXPECT_EQ(LevelOnDisk(), 2);
+}
+
+TEST_F(SaveFilesTest, PlayGoesOnWithoutASaveFolder) {
+    disk.Write(folder.Path() / "SaveData", "a file in the way");
+    SaveLevel(4);
+    EXPECT_EQ(log.Take("Cannot create"), 2);
+    disk.Remove(folder.Path() / "SaveData");
+    SaveManager::Save();
+    EXPECT_EQ(LevelOnDisk(), 4);
+}
+
+TEST_F(SaveFilesTest, AProcessKilledAtAnyMomentLeavesTheLastStateOrTheOneBeingWritten) {
+    std::mt19937 random(1);
+    int completed = 0;
+    for (int round = 0; round < 40; ++round) {
+        std::array<int, 2> reports{};
+        ASSERT_EQ(pipe(reports.data()), 0);
+        const pid_t child = fork();
+        ASSERT_NE(child, -1);
+        if (child == 0) {
+            close(reports[0]);
+            // Without the syncs, the kill would nearly always fall into one.
+            if (round % 2 == 0) Engine::Provide<FileSystem>(std::make_shared<UnsyncedDisk>());
+            for (int level = SaveManager::GetInt("level");; SaveLevel(++level)) {
+                if (write(reports[1], &level, sizeof level) != sizeof level) _exit(1);
+            }
+        }
+        close(reports[1]);
+
+        const auto readReport = [&] { return read(reports[0], &completed, sizeof completed) == sizeof completed; };
+        EXPECT_TRUE(readReport());
+        std::this_thread::sleep_for(std::chrono::microseconds(random() % 10'000));
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        while (readReport()) continue;
+        close(reports[0]);
+
+        ASSERT_THAT(LevelOnDisk(), testing::AnyOf(completed, completed + 1));
+    }
+    EXPECT_GT(completed, 0);
+}
+
+}  // namespace
+}  // namespace Vellamir::Common
