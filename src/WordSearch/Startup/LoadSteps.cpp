@@ -6,7 +6,10 @@
 #include "Common/Services/Log.h"
 #include "Common/Sounds/SoundsManager.h"
 #include "WordSearch/Game/Consumables.h"
+#include "WordSearch/Game/GameSettings.h"
+#include "WordSearch/Levels/LevelConfigsManager.h"
 #include "WordSearch/Startup/LocalizationConfigLoader.h"
+#include "WordSearch/Themes/ThemesConfig.h"
 
 namespace Vellamir::WordSearch {
 namespace {
@@ -25,10 +28,11 @@ std::function<Task<>()> AtOnce(std::function<void()> work) {
 
 /// The four keys are where earlier versions kept the amounts. They count only while there is no inventory.
 void InitializeConsumables() {
-    const Consumables::Amounts amounts{{Consumable::Coin, SaveManager::GetInt("coin")},
-                                       {Consumable::Star, SaveManager::GetInt("star")},
-                                       {Consumable::Fan, SaveManager::GetInt("ventilo")},
-                                       {Consumable::Hint, SaveManager::GetInt("hint")}};
+    const Consumables::Amounts amounts{
+        {Consumable::Coin, SaveManager::GetInt("coin", GameSettings::InitialCoinsAmount())},
+        {Consumable::Star, SaveManager::GetInt("star", GameSettings::InitialStarAmount())},
+        {Consumable::Fan, SaveManager::GetInt("ventilo", GameSettings::InitialFanAmount())},
+        {Consumable::Hint, SaveManager::GetInt("hint", GameSettings::InitialHintAmount())}};
     Consumables::Initialize(GetConsumableType, amounts);
     Log::Info(
         fmt::format("[Debug]: Consumables initialized with Coins = {}", Consumables::GetAmount(Consumable::Coin)));
@@ -43,8 +47,11 @@ std::vector<Common::LoadStep> LoadSteps() {
     return {
         {"SoundsManager", [] { return Common::SoundsManager::Instance().Initialize(); }},
         {"Log", AtOnce(Log::Initialize)},
+        {"ThemesConfig", [] { return ThemesConfig::Instance()->Initialize(); }},
+        {"LevelConfigsManager", [] { return LevelConfigsManager::Instance()->Initialize(); }, {"ThemesConfig"}},
         {"LocalizationConfigLoader", [] { return LocalizationConfigLoader::Instance()->Initialize(); }},
-        {"ConsumablesManager", AtOnce(InitializeConsumables)},
+        {"GameSettings", [] { return GameSettings::Initialize(); }},
+        {"ConsumablesManager", AtOnce(InitializeConsumables), {"GameSettings"}},
     };
 }
 
