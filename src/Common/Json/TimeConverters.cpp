@@ -7,6 +7,7 @@
 
 #include "Engine/Json/Json.h"
 #include "Engine/Text/Strings.h"
+#include "Engine/Text/Unicode.h"
 
 namespace Vellamir::Common {
 namespace {
@@ -42,7 +43,7 @@ Engine::TimeSpan ParseDuration(std::string_view text) {
 Engine::DayOfWeek ParseDay(const std::string& name) {
     for (int number = 0; number < 7; ++number) {
         const auto day = static_cast<Engine::DayOfWeek>(number);
-        if (Engine::Detail::IsJsonName(name, Engine::ToString(day))) return day;
+        if (Engine::Unicode::EqualsIgnoreCase(name, Engine::ToString(day))) return day;
     }
     ThrowInvalid(name, "DayOfWeek");
 }

@@ -1,7 +1,5 @@
 #include "Engine/Json/Json.h"
 
-#include <algorithm>
-#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -110,11 +108,6 @@ Json NewJsonObject(std::size_t capacity) {
     Json json = Json::object();
     json.get_ref<Json::object_t&>().reserve(capacity);
     return json;
-}
-
-bool Detail::IsJsonName(const Json& json, std::string_view name) {
-    const auto lower = [](unsigned char letter) { return std::tolower(letter); };
-    return json.is_string() && std::ranges::equal(json.get_ref<const std::string&>(), name, {}, lower, lower);
 }
 
 }  // namespace Vellamir::Engine

@@ -1,18 +1,19 @@
 #pragma once
 
-#include <initializer_list>
+#include <concepts>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
+#include <type_traits>
 
 #include <nlohmann/json.hpp>
 
+#include "Engine/Core/Enum.h"
 #include "Engine/Core/Error.h"
 #include "Engine/Json/JsonFwd.h"
 
 // A type is mapped by a `to_json(Json&, const T&)` and a `from_json(const Json&, T&)` beside it, which `JSON_FIELDS`
-// writes for a plain record. Containers and optionals of mapped types are mapped too, and enums are numbers.
+// writes for a plain record. Enums, and containers and optionals of mapped types, need nothing.
 // Everything here may be used from any thread.
 
 namespace Vellamir::Engine {
@@ -42,6 +43,16 @@ struct JsonConverter<float> {
 template <>
 struct JsonConverter<std::string> : nlohmann::adl_serializer<std::string> {
     static void from_json(const Json& json, std::string& value);
+};
+
+/// An `enum class` is written as its number, and read from that or from its exact name.
+template <class Enum>
+    requires std::is_enum_v<Enum> && (!std::is_convertible_v<Enum, int>)
+struct JsonConverter<Enum> : nlohmann::adl_serializer<Enum> {
+    static void from_json(const Json& json, Enum& value) {
+        const auto named = json.is_string() ? ParseEnum<Enum>(json.get<std::string>()) : std::nullopt;
+        value = named ? *named : static_cast<Enum>(json.get<int>());
+    }
 };
 
 /// Empty is null.
@@ -86,19 +97,6 @@ bool ReadField(const Json& object, std::string_view key, T& field) {
 
 /// An object with room for that many keys: growing one copies all that it holds.
 Json NewJsonObject(std::size_t capacity);
-
-namespace Detail {
-bool IsJsonName(const Json& json, std::string_view name);
-}
-
-/// For the `from_json` of an enum that is given by its number or by its name, in any case.
-template <class Enum>
-Enum ReadEnum(const Json& json, std::initializer_list<std::pair<std::string_view, Enum>> names) {
-    for (const auto& [name, value] : names) {
-        if (Detail::IsJsonName(json, name)) return value;
-    }
-    return static_cast<Enum>(json.template get<int>());
-}
 
 }  // namespace Vellamir::Engine
 

@@ -111,6 +111,19 @@ TEST_F(SaveManagerTest, ObjectsThatCannotBeReadOrWrittenAreLogged) {
     EXPECT_EQ(SaveManager::GetString("bad"), "not json");
 }
 
+TEST_F(SaveManagerTest, TheResetButtonWipesTheSaveAtOnceAndQuits) {
+    SaveManager::SetInt("level", 7);
+    SaveManager::Save();
+    auto& object = Engine::SceneObject::Create("Reset");
+    auto& button = object.Add<Engine::Button>();
+    object.Add<ResetSaveButton>();
+    Step();
+    button.Click();
+    EXPECT_TRUE(Engine::Application::IsQuitRequested());
+    Crash();
+    EXPECT_EQ(SaveManager::GetInt("level"), 0);
+}
+
 TEST_F(SaveManagerTest, TheMemoryBackEndSharesKeysBetweenKinds) {
     SaveManager::SetSaveSystem(std::make_shared<InMemorySaveSystem>());
     SaveManager::SetInt("a", 5);

@@ -12,10 +12,6 @@ namespace {
 
 enum class Mode { Fixed, Cycle = 2 };
 
-void from_json(const Json& json, Mode& mode) {
-    mode = ReadEnum<Mode>(json, {{"Fixed", Mode::Fixed}, {"Cycle", Mode::Cycle}});
-}
-
 struct Gift {
     std::string name = "none";
     int coins = 7;
@@ -28,7 +24,7 @@ struct Gift {
 
 TEST(Json, WritesFieldsInOrderAndReadsLeniently) {
     EXPECT_EQ(ToJson(Gift{.mode = Mode::Cycle}), R"({"name":"none","coins":7,"ratio":0.3,"mode":2,"amounts":null})");
-    const auto gift = FromJson<Gift>(R"({"other":1,"name":68,"coins":null,"mode":"cycle","amounts":["20",3.0]})");
+    const auto gift = FromJson<Gift>(R"({"other":1,"name":68,"coins":null,"mode":"Cycle","amounts":["20",3.0]})");
     EXPECT_EQ(ToJson(gift), R"({"name":"68","coins":7,"ratio":0.3,"mode":2,"amounts":[20,3]})");
 }
 
