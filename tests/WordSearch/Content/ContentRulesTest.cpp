@@ -124,6 +124,18 @@ TEST(ContentRulesTest, EveryLevelHasRoomForItsSpecialWords) {
     }
 }
 
+TEST(ContentRulesTest, TheLevelsThatTeachTheBoostersLeaveLettersForTheFan) {
+    const Json levels = ListOf("levelsConfigV3");
+    for (int number = 2; number < LevelThatRewards(levels, "MODE_DAILYCHALLENGE"); ++number) {
+        SCOPED_TRACE(fmt::format("assets/levels.csv, level {}", number));
+        const Json& level = levels.at(number - 1);
+        const std::string size = level["size"];
+        // Fewer words than the shorter side cannot cover the grid, however long they are.
+        EXPECT_LT(level["maxNbWords"], std::min(std::stoi(size), std::stoi(size.substr(size.find('x') + 1))));
+        EXPECT_EQ(level["boardCombinaisonMode"], "None");
+    }
+}
+
 TEST(ContentRulesTest, EachNoveltyArrivesOnALevelOfItsOwn) {
     const Json levels = ListOf("levelsConfigV3");
     const auto firstChange = [&](const char* key) {
