@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "Platform/Desktop/DataFolders.h"
+#include "Platform/Drawing/InstallArtwork.h"
 
 namespace Vellamir::Testing {
 
@@ -38,6 +39,7 @@ bool EngineTest::RunUntil(const std::function<bool()>& done, double seconds) {
 void EngineTest::Restart() {
     if (runtime) runtime->NotifyQuit();
     runtime.emplace(info, clock, 1);
+    Platform::InstallArtwork(Platform::GameDataFolder());
 }
 
 }  // namespace Vellamir::Testing

@@ -20,8 +20,8 @@ struct Glyph {
     /// What the picture covers, from the pen on the baseline: the ink and an even margin.
     Rect box;
     float advance = 0;
-    /// It has colours of its own.
-    bool isEmoji = false;
+    /// Such as an emoji, which does not take the colour of the text.
+    bool hasOwnColors = false;
 };
 
 /// The platform's fonts. No answer depends on the window, so text is laid out alike at every scale.

@@ -4,6 +4,7 @@
 
 #include "Engine/Graphics/Graphic.h"
 #include "Engine/Graphics/Sprite.h"
+#include "Engine/Layout/ILayoutElement.h"
 
 namespace Vellamir::Engine {
 
@@ -13,7 +14,7 @@ enum class ImageType { Simple, Sliced, Tiled, Filled };
 enum class FillMethod { Horizontal, Vertical, Radial };
 
 /// A sprite multiplied by its colour or, without one, a plain shape. A sprite that is missing draws nothing.
-class Image : public Graphic {
+class Image : public Graphic, public ILayoutElement {
 public:
     /// A radius that makes any rectangle a pill, and a square a circle.
     static constexpr float Pill = 100000;
@@ -22,12 +23,13 @@ public:
     void SetSprite(Sprite sprite);
     /// Gives the object the natural size of the sprite.
     void SetNativeSize();
-    /// The natural size of the sprite; zero without one.
-    Vector2 PreferredSize() const;
+    /// The natural size of a sprite that is neither sliced nor tiled.
+    std::optional<float> PreferredSize(Axis axis) const override;
 
     ImageType Type() const { return type_; }
     void SetType(ImageType type) { type_ = type; }
-    /// For simple and filled images: fits the sprite into the middle of the rectangle, undistorted.
+    /// For simple and filled images: fits the sprite into the middle of the rectangle, undistorted. One that covers
+    /// the window is cropped instead.
     bool PreservesAspect() const { return preserveAspect_; }
     void SetPreserveAspect(bool preserve) { preserveAspect_ = preserve; }
     /// Makes it sliced: these margins of the sprite keep their size.
@@ -60,7 +62,7 @@ private:
     bool IsPlainBar() const;
     void AddWhole(Mesh& mesh, const RoundedRect& shape, float pixel) const;
     void AddBody(Mesh& mesh, const RoundedRect& shape, float pixel) const;
-    void AddFilledPart(Mesh& mesh, const Mesh& whole, const Rect& rect) const;
+    void AddFilledPart(Mesh& mesh, const Mesh& whole, const Rect& rect, float pixel) const;
 
     Sprite sprite_;
     mutable std::optional<SpriteInfo> resolved_;

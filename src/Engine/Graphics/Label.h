@@ -7,12 +7,13 @@
 
 #include "Engine/Graphics/Graphic.h"
 #include "Engine/Graphics/TextLayout.h"
+#include "Engine/Layout/ILayoutElement.h"
 
 namespace Vellamir::Engine {
 
 /// UTF-8 text, with the tags of `RichText`. By default: bold, size 40, centred, not wrapped. Text that does not fit
 /// overflows the rectangle.
-class Label : public Graphic {
+class Label : public Graphic, public ILayoutElement {
 public:
     /// Moves the corners of a visible character, given by its index, in the label's own space.
     using GlyphModifier = std::function<void(int index, Quad& corners)>;
@@ -59,6 +60,7 @@ public:
     /// At `FontSize`, wrapped to the present width.
     float PreferredHeight() const;
     Vector2 PreferredSize() const { return {PreferredWidth(), PreferredHeight()}; }
+    std::optional<float> PreferredSize(Axis axis) const override;
     int LineCount() const;
 
     /// Tags do not count; a sprite counts as one.
@@ -85,7 +87,7 @@ private:
     Vector2 PenOf(const TextLayout::Item& item, const Rect& rect) const;
     Quad CornersAt(int index, const Rect& rect) const;
     Color ColorOf(const RichText::Character& character) const;
-    void AddOutlines(Mesh& mesh, const Rect& rect) const;
+    void AddGlyphs(Mesh& mesh, const Rect& rect, bool outlines) const;
     void AddRules(Mesh& mesh, const DrawArea& area, bool RichText::Character::* flag, float height) const;
 
     std::string text_;

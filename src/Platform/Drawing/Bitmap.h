@@ -19,6 +19,8 @@ struct Bitmap {
     explicit Bitmap(Engine::Vector2Int size);
 
     Engine::Vector2Int Size() const { return {width, height}; }
+    /// The bytes in a row.
+    int Pitch() const { return width * static_cast<int>(sizeof(std::uint32_t)); }
     std::uint32_t& At(int x, int y) { return pixels[static_cast<std::size_t>(y) * width + x]; }
     std::uint32_t At(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
 

@@ -22,7 +22,7 @@ public:
     /// Draws and presents the scene, unless it looks as it did the last time; true when it did. With a graphics card
     /// this waits for the display's refresh.
     bool DrawScene();
-    /// Makes the next `DrawScene` draw in any case: the window was uncovered, or its textures were lost.
+    /// Makes the next `DrawScene` draw in any case: the window was uncovered.
     void Invalidate();
 
     /// Of the frame last drawn.

@@ -1,0 +1,73 @@
+#include "Engine/Graphics/Mesh.h"
+
+namespace Vellamir::Engine {
+
+Quad CornersOf(const Rect& rect) {
+    return {rect.min, Vector2(rect.min.x, rect.max.y), rect.max, Vector2(rect.max.x, rect.min.y)};
+}
+
+void Mesh::Clear() {
+    vertices_.clear();
+    indices_.clear();
+    runs_.clear();
+}
+
+void Mesh::Use(Picture picture, Vector2 pictureSize) {
+    const Run run{picture, pictureSize, static_cast<int>(vertices_.size()), static_cast<int>(indices_.size())};
+    if (!runs_.empty() && runs_.back().firstVertex == run.firstVertex) runs_.pop_back();
+    runs_.push_back(run);
+}
+
+int Mesh::AddVertex(const Vertex& vertex) {
+    if (runs_.empty()) Use({});
+    vertices_.push_back(vertex);
+    return static_cast<int>(vertices_.size()) - 1;
+}
+
+void Mesh::AddTriangle(int a, int b, int c) {
+    indices_.push_back(a);
+    indices_.push_back(b);
+    indices_.push_back(c);
+}
+
+void Mesh::AddQuad(const Quad& corners, Color color) {
+    const Vertex quad[] = {{corners[0], {0, 0}, color},
+                           {corners[1], {0, 1}, color},
+                           {corners[2], {1, 1}, color},
+                           {corners[3], {1, 0}, color}};
+    AddConvex(quad);
+}
+
+void Mesh::AddConvex(std::span<const Vertex> polygon) {
+    if (polygon.size() < 3) return;
+    const int first = AddVertex(polygon[0]);
+    AddVertex(polygon[1]);
+    for (const Vertex& vertex : polygon.subspan(2)) {
+        const int index = AddVertex(vertex);
+        AddTriangle(first, index - 1, index);
+    }
+}
+
+void Mesh::Append(const Mesh& other) {
+    const int vertexOffset = static_cast<int>(vertices_.size());
+    const int indexOffset = static_cast<int>(indices_.size());
+    for (Run run : other.runs_) {
+        run.firstVertex += vertexOffset;
+        run.firstIndex += indexOffset;
+        runs_.push_back(run);
+    }
+    vertices_.insert(vertices_.end(), other.vertices_.begin(), other.vertices_.end());
+    for (const int index : other.indices_) indices_.push_back(index + vertexOffset);
+}
+
+std::span<const Vertex> Mesh::VerticesOf(std::size_t run) const {
+    const std::size_t end = run + 1 < runs_.size() ? runs_[run + 1].firstVertex : vertices_.size();
+    return Vertices().first(end).subspan(runs_[run].firstVertex);
+}
+
+std::span<const int> Mesh::IndicesOf(std::size_t run) const {
+    const std::size_t end = run + 1 < runs_.size() ? runs_[run + 1].firstIndex : indices_.size();
+    return Indices().first(end).subspan(runs_[run].firstIndex);
+}
+
+}  // namespace Vellamir::Engine

@@ -1,0 +1,95 @@
+#include "Engine/Graphics/RoundedRect.h"
+
+namespace Vellamir::Engine {
+namespace {
+
+constexpr int MaxSegments = 32;
+
+struct Corner {
+    /// From the middle of the rectangle.
+    Vector2 side;
+    /// Where its arc begins, going clockwise.
+    Vector2 start;
+    float radius = 0;
+    int segments = 0;
+};
+
+/// Enough to stay within an eighth of a pixel of the true arc.
+int SegmentsFor(float radius, float pixel) {
+    return radius <= pixel ? 0 : std::min(CeilToInt(1.6F * std::sqrt(radius / pixel)), MaxSegments);
+}
+
+void AddArc(Mesh& mesh, const Rect& rect, const Corner& corner, float offset, Color color) {
+    const Vector2 tip = rect.Center() + corner.side * (rect.Size() * 0.5F + offset);
+    if (corner.segments == 0) {
+        mesh.AddVertex({tip, {}, color});
+        return;
+    }
+    const float radius = std::max(corner.radius + offset, 0.0F);
+    const Vector2 center = tip - corner.side * radius;
+    const float step = Pi / 2 / static_cast<float>(corner.segments);
+    const float cosine = std::cos(step);
+    const float sine = std::sin(step);
+    Vector2 spoke = corner.start * radius;
+    for (int point = 0; point <= corner.segments; ++point) {
+        mesh.AddVertex({center + spoke, {}, color});
+        spoke = {spoke.x * cosine + spoke.y * sine, spoke.y * cosine - spoke.x * sine};
+    }
+}
+
+}  // namespace
+
+void RoundedRect::AddFill(Mesh& mesh, Color color, float pixel) const {
+    // What is thinner than a pixel cannot get thinner, so it gets fainter.
+    const float coverage = Clamp01(std::min(rect.Width(), rect.Height()) / pixel);
+    const Contour contours[] = {{-pixel / 2, color.WithAlpha(color.a * coverage)}, {pixel / 2, color.WithAlpha(0)}};
+    AddContours(mesh, contours, true, pixel);
+}
+
+void RoundedRect::AddBorder(Mesh& mesh, Color color, float width, float pixel) const {
+    const float inner = -std::max(width, pixel);
+    const Color solid = color.WithAlpha(color.a * Clamp01(width / pixel));
+    const Color clear = color.WithAlpha(0);
+    const Contour contours[] = {
+        {inner - pixel / 2, clear}, {inner + pixel / 2, solid}, {-pixel / 2, solid}, {pixel / 2, clear}};
+    AddContours(mesh, contours, false, pixel);
+}
+
+void RoundedRect::AddContours(Mesh& mesh, std::span<const Contour> contours, bool filled, float pixel) const {
+    if (rect.IsEmpty() || contours.empty()) return;
+    const float limit = std::min(rect.Width(), rect.Height()) / 2;
+    Corner corners[] = {{{1, 1}, {0, 1}, radii.topRight},
+                        {{1, -1}, {1, 0}, radii.bottomRight},
+                        {{-1, -1}, {0, -1}, radii.bottomLeft},
+                        {{-1, 1}, {-1, 0}, radii.topLeft}};
+    int count = 0;
+    for (Corner& corner : corners) {
+        corner.radius = std::clamp(corner.radius, 0.0F, limit);
+        corner.segments = SegmentsFor(corner.radius + contours.back().offset, pixel);
+        count += corner.segments + 1;
+    }
+
+    mesh.Use({});
+    const int first = static_cast<int>(mesh.Vertices().size());
+    for (const Contour& contour : contours) {
+        for (const Corner& corner : corners) {
+            AddArc(mesh, rect, corner, std::max(contour.offset, -limit), contour.color);
+        }
+    }
+
+    // Level strips and not a fan, whose tall slivers are slow to fill.
+    for (int right = first, left = first + count - 1; filled && left - right > 1; ++right, --left) {
+        mesh.AddTriangle(right, right + 1, left);
+        if (left - right > 2) mesh.AddTriangle(right + 1, left - 1, left);
+    }
+    for (int ring = 1; ring < std::ssize(contours); ++ring) {
+        const int outer = first + ring * count;
+        const int inner = outer - count;
+        for (int previous = count - 1, point = 0; point < count; previous = point++) {
+            mesh.AddTriangle(inner + previous, outer + previous, outer + point);
+            mesh.AddTriangle(inner + previous, outer + point, inner + point);
+        }
+    }
+}
+
+}  // namespace Vellamir::Engine

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+
+#include "Platform/Drawing/Bitmap.h"
+
+namespace Vellamir::Platform {
+
+/// Draws textured triangles, filtered and blended with premultiplied alpha.
+class Backend {
+public:
+    struct Vertex {
+        /// Pixels from the top left.
+        float x, y;
+        std::uint8_t r, g, b, a;
+        /// From 0 to 1, from the top left of the texture.
+        float u, v;
+    };
+
+    /// Must go before its backend.
+    class Texture {
+    public:
+        virtual ~Texture() = default;
+        virtual void Write(Engine::Vector2Int at, const Bitmap& bitmap) = 0;
+    };
+
+    virtual ~Backend() = default;
+
+    virtual std::unique_ptr<Texture> NewTexture(Engine::Vector2Int size) = 0;
+    /// Starts a black frame.
+    virtual void Begin(Engine::Vector2Int size) = 0;
+    virtual void Draw(Texture& texture, std::span<const Vertex> vertices, std::span<const int> indices) = 0;
+    virtual void Present() = 0;
+};
+
+}  // namespace Vellamir::Platform

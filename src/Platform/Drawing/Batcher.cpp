@@ -1,0 +1,63 @@
+#include "Platform/Drawing/Batcher.h"
+
+namespace Vellamir::Platform {
+
+using namespace Engine;
+
+namespace {
+
+Backend::Vertex Convert(const Vertex& vertex, const Rect& region) {
+    const float alpha = Clamp01(vertex.color.a) * 255;
+    const auto premultiplied = [alpha](float value) {
+        return static_cast<std::uint8_t>(Clamp01(value) * alpha + 0.5F);
+    };
+    const Vector2 uv = region.PointAt({Clamp01(vertex.uv.x), 1 - Clamp01(vertex.uv.y)});
+    return {.x = vertex.position.x,
+            .y = vertex.position.y,
+            .r = premultiplied(vertex.color.r),
+            .g = premultiplied(vertex.color.g),
+            .b = premultiplied(vertex.color.b),
+            .a = premultiplied(1),
+            .u = uv.x,
+            .v = uv.y};
+}
+
+}  // namespace
+
+void Batcher::Draw(const DrawList& list) {
+    drawCalls_ = 0;
+    vertices_.clear();
+    indices_.clear();
+    backend_.Begin(list.pixelSize);
+    for (std::size_t run = 0; run < list.mesh.Runs().size(); ++run) Add(list.mesh, run);
+    Flush();
+    backend_.Present();
+    atlas_.EndFrame();
+}
+
+void Batcher::Add(const Mesh& mesh, std::size_t index) {
+    const Mesh::Run& run = mesh.Runs()[index];
+    if (mesh.IndicesOf(index).empty()) return;
+    auto region = atlas_.Find(run.picture, run.pictureSize);
+    if (!region) {
+        Flush();
+        atlas_.ClearPage();
+        region = atlas_.Find(run.picture, run.pictureSize).value();
+    }
+    if (region->texture != texture_) Flush();
+    texture_ = region->texture;
+
+    const int shift = static_cast<int>(vertices_.size()) - run.firstVertex;
+    for (const Vertex& vertex : mesh.VerticesOf(index)) vertices_.push_back(Convert(vertex, region->uv));
+    for (const int vertex : mesh.IndicesOf(index)) indices_.push_back(vertex + shift);
+}
+
+void Batcher::Flush() {
+    if (indices_.empty()) return;
+    backend_.Draw(*texture_, vertices_, indices_);
+    ++drawCalls_;
+    vertices_.clear();
+    indices_.clear();
+}
+
+}  // namespace Vellamir::Platform

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "Engine/Graphics/Picture.h"
+#include "Platform/Drawing/Bitmap.h"
+
+namespace Vellamir::Platform {
+
+/// How to rasterise each picture that the fonts and the sprites have named. There is one per run.
+class Pictures {
+public:
+    /// Draws the picture to fill a bitmap of about the given size.
+    using Painter = std::function<Bitmap(Engine::Vector2Int size)>;
+
+    /// Only the proportions of `size` matter.
+    Engine::PictureId Add(Engine::Vector2 size, Painter painter);
+
+    /// How many pixels its longer side needs so that it is not enlarged when shown at `shownSize`.
+    float LongerSide(const Engine::Picture& picture, Engine::Vector2 shownSize) const;
+    /// Never empty.
+    Bitmap Rasterise(const Engine::Picture& picture, int longerSide);
+    /// How many times `Rasterise` has run.
+    int RasterisedCount() const { return rasterisedCount_; }
+
+private:
+    struct Source {
+        /// The longer side is 1.
+        Engine::Vector2 shape{};
+        Painter painter;
+    };
+
+    const Source& SourceOf(Engine::PictureId id) const { return sources_.at(static_cast<std::size_t>(id) - 1); }
+
+    std::vector<Source> sources_;
+    int rasterisedCount_ = 0;
+};
+
+}  // namespace Vellamir::Platform

@@ -1,0 +1,71 @@
+#include "Platform/Drawing/Renderer.h"
+
+#include <utility>
+
+#include <SDL.h>
+
+#include "Platform/Drawing/Batcher.h"
+#include "Platform/Drawing/CpuBackend.h"
+#include "Platform/Drawing/GpuBackend.h"
+
+namespace Vellamir::Platform {
+namespace {
+
+std::unique_ptr<Backend> BackendFor(SDL_Window* window) {
+    if (auto gpu = GpuBackend::TryCreate(window)) return gpu;
+    // Or SDL would load a graphics driver after all, just to copy the finished frame.
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+    return std::make_unique<CpuBackend>(window);
+}
+
+}  // namespace
+
+struct Renderer::State {
+    explicit State(SDL_Window* target) : window(target), backend(BackendFor(target)), batcher(*backend) {}
+
+    SDL_Window* window;
+    std::unique_ptr<Backend> backend;
+    Batcher batcher;
+    Engine::DrawList shown;
+    Engine::DrawList next;
+};
+
+Renderer::Renderer(SDL_Window* window) : state_(std::make_unique<State>(window)) {}
+
+Renderer::~Renderer() = default;
+
+Engine::Vector2Int Renderer::PixelSize() const {
+    Engine::Vector2Int size{};
+    SDL_GetWindowSizeInPixels(state_->window, &size.x, &size.y);
+    return size;
+}
+
+bool Renderer::DrawScene() {
+    state_->next.Capture();
+    if (state_->next == state_->shown) return false;
+    std::swap(state_->next, state_->shown);
+    state_->batcher.Draw(state_->shown);
+    return true;
+}
+
+void Renderer::Invalidate() {
+    state_->shown.pixelSize = {};
+}
+
+int Renderer::DrawCalls() const {
+    return state_->batcher.DrawCalls();
+}
+
+Bitmap RenderScene() {
+    Engine::DrawList list;
+    list.Capture();
+    CpuBackend backend;
+    Batcher(backend).Draw(list);
+    return backend.Frame();
+}
+
+void SaveScreenshot(const std::filesystem::path& file) {
+    RenderScene().SavePng(file);
+}
+
+}  // namespace Vellamir::Platform
