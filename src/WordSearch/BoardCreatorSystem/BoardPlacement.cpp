@@ -1,6 +1,7 @@
 #include "WordSearch/BoardCreatorSystem/BoardPlacement.h"
 
 #include <algorithm>
+#include <functional>
 #include <limits>
 #include <utility>
 
@@ -17,11 +18,18 @@ int CellsToBorder(int coordinate, int step, int size) {
     return step > 0 ? size - coordinate : coordinate + 1;
 }
 
-bool MeetsLetterReqs(const Cell& cell, int direction, const char32_t* word, int length) {
-    for (const LetterReq& req : cell.letterReqs[direction]) {
-        if (req.count < length && word[req.count] != req.letter) return false;
+/// Gives each line of the grid, in each direction, a run of slots, and each of its cells the rest of that run.
+void ShareOutLetterReqs(WorkingBoard& board) {
+    board.letterReqSlots.resize(board.cells.size() * N_DIRECTION);
+    char32_t* slot = board.letterReqSlots.data();
+    for (int direction = 0; direction < N_DIRECTION; ++direction) {
+        for (Cell& first : board.cells) {
+            if (first.canPlaceWordBoundaries[GetOppositeDirection(direction)]) continue;
+            for (int distance = 0; distance < first.cellsToBorder[direction]; ++distance) {
+                (&first + distance * board.strides[direction])->letterReqs[direction] = slot++;
+            }
+        }
     }
-    return true;
 }
 
 /// One step of a shuffle: takes a random item out of the first `count`.
@@ -41,7 +49,8 @@ void InitWorkingBoard(WorkingBoard& board) {
     for (int direction = 0; direction < N_DIRECTION; ++direction) {
         const Engine::Vector2Int step = BoardConfig::WordDirectionToIncrement(static_cast<WordDirection>(direction));
         board.strides[direction] = step.y * size.x + step.x;
-        board.usableCellsPerDirection[direction].clear();
+        std::vector<Cell*>& usable = board.usableCellsPerDirection[direction];
+        usable.clear();
         for (int y = 0; y < size.y; ++y) {
             for (int x = 0; x < size.x; ++x) {
                 Cell& cell = board.CellAt({x, y});
@@ -49,10 +58,12 @@ void InitWorkingBoard(WorkingBoard& board) {
                 cell.position = {x, y};
                 cell.cellsToBorder[direction] = room;
                 cell.canPlaceWordBoundaries[direction] = room > 1;
-                if (room > 1) board.usableCellsPerDirection[direction].push_back(&cell);
+                if (room > 1) usable.push_back(&cell);
             }
         }
+        std::ranges::stable_sort(usable, std::greater(), [=](Cell* cell) { return cell->cellsToBorder[direction]; });
     }
+    ShareOutLetterReqs(board);
     ResetWorkingBoard(board);
 }
 
@@ -64,7 +75,7 @@ void ResetWorkingBoard(WorkingBoard& board) {
         for (int direction = 0; direction < N_DIRECTION; ++direction) {
             cell.canPlaceWord[direction] = cell.canPlaceWordBoundaries[direction];
             cell.maxWordLength[direction] = cell.cellsToBorder[direction];
-            cell.letterReqs[direction].clear();
+            cell.letterReqs[direction][0] = 0;
         }
     }
 }
@@ -88,12 +99,7 @@ void PlaceWord(WorkingBoard& board, std::u32string_view word, Cell& startCell, W
 }
 
 void SetLetterReqs(WorkingBoard& board, Cell& cell, int direction, char32_t letter) {
-    const int back = GetOppositeDirection(direction);
-    const int room = cell.cellsToBorder[direction];
-    const std::ptrdiff_t stride = board.strides[direction];
-    for (int distance = 1; distance < room; ++distance) {
-        board.AddLetterReq(*(&cell + distance * stride), back, {distance, letter});
-    }
+    board.AddLetterReq(cell, GetOppositeDirection(direction), {0, letter});
 }
 
 void SetNewMaxLengths(WorkingBoard& board, Cell& startCell, int moveDirection, int setDirection) {
@@ -119,18 +125,26 @@ std::optional<WordStart> WordStarts::Next() {
 void WordStarts::CollectFittingCells(int direction) {
     const char32_t* word = word_.data();
     const int length = static_cast<int>(word_.size());
-    const char32_t first = word[0];
 
-    // The cheap tests are too unpredictable to branch on: every cell is written, and only those that pass are kept.
+    // Whether a cell passes a test is too unpredictable to branch on, so each round rewrites the list in place and only
+    // moves on past those that do.
     Cell** end = cells_;
     for (Cell* cell : board_.usableCellsPerDirection[direction]) {
+        if (cell->cellsToBorder[direction] < length) break;
         *end = cell;
-        end += int{cell->canPlaceWord[direction]} & int{cell->maxWordLength[direction] >= length} &
-               (int{cell->letter == BoardConfig::BLANK_CHAR} | int{cell->letter == first});
+        end += int{cell->canPlaceWord[direction]} & int{cell->maxWordLength[direction] >= length};
     }
-    for (Cell** cell = cells_; cell != end; ++cell) {
-        if (MeetsLetterReqs(**cell, direction, word, length)) cells_[nCellLeft_++] = *cell;
+    for (int index = 0; index < length && end != cells_; ++index) {
+        const char32_t letter = word[index];
+        Cell** const last = end;
+        end = cells_;
+        for (Cell** next = cells_; next != last; ++next) {
+            const char32_t required = (*next)->letterReqs[direction][index];
+            *end = *next;
+            end += int{required == 0} | int{required == letter};
+        }
     }
+    nCellLeft_ = static_cast<int>(end - cells_);
 }
 
 WordStarts GetAllPossibleWordStarts(WorkingBoard& board, Pick words, std::size_t wordIndex, Engine::Random& random) {
@@ -195,9 +209,11 @@ std::string PrintLetterReqs(const WorkingBoard& board) {
     std::string text;
     for (const Cell& cell : board.cells) {
         for (int direction = 0; direction < N_DIRECTION; ++direction) {
-            for (const LetterReq& req : cell.letterReqs[direction]) {
+            for (int count = 1; count < cell.cellsToBorder[direction]; ++count) {
+                const char32_t letter = cell.letterReqs[direction][count];
+                if (letter == 0) continue;
                 text += fmt::format("{},{} {} {} {}\n", cell.position.y, cell.position.x, direction,
-                                    Engine::Unicode::Encode(req.letter), req.count);
+                                    Engine::Unicode::Encode(letter), count);
             }
         }
     }

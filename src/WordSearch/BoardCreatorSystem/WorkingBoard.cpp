@@ -17,12 +17,12 @@ Cell& WorkingBoard::CellAt(Engine::Vector2Int position) {
 void WorkingBoard::Undo() {
     const WordSearch::Undo* first = undos_.data() + frameStarts_.back();
     for (const WordSearch::Undo* undo = undos_.data() + undos_.size(); undo != first;) {
-        const auto [cell, direction, type, previousValue] = *--undo;
+        const auto [cell, direction, type, value] = *--undo;
         switch (type) {
-            case UndoType::Letter: cell->letter = static_cast<char32_t>(previousValue); break;
-            case UndoType::CanPlaceWord: cell->canPlaceWord[direction] = previousValue != 0; break;
-            case UndoType::MaxWordLength: cell->maxWordLength[direction] = previousValue; break;
-            case UndoType::LetterReq: cell->letterReqs[direction].pop_back(); break;
+            case UndoType::Letter: cell->letter = static_cast<char32_t>(value); break;
+            case UndoType::CanPlaceWord: cell->canPlaceWord[direction] = value != 0; break;
+            case UndoType::MaxWordLength: cell->maxWordLength[direction] = value; break;
+            case UndoType::LetterReq: cell->letterReqs[direction][value] = 0; break;
         }
     }
     undos_.resize(frameStarts_.back());

@@ -18,8 +18,6 @@ inline constexpr int N_DIRECTION = 8;
 struct LetterReq {
     int count = 0;
     char32_t letter = 0;
-
-    bool operator==(const LetterReq&) const = default;
 };
 
 /// A cell of the working board. It knows, per direction, all that a word starting here must satisfy, so testing a start
@@ -30,13 +28,13 @@ struct Cell {
     char32_t letter = 0;
     bool canPlaceWord[N_DIRECTION]{};
     int maxWordLength[N_DIRECTION]{};
-    std::vector<LetterReq> letterReqs[N_DIRECTION];
+    /// A slot per cell up to the border: the letter that the word must have at that index, or 0. The cells of a line
+    /// share their slots, each starting one further along, so one write tells them all.
+    char32_t* letterReqs[N_DIRECTION]{};
 
     /// These never change: whether there is a neighbour, and the number of cells to the border, this one included.
     bool canPlaceWordBoundaries[N_DIRECTION]{};
     int cellsToBorder[N_DIRECTION]{};
-
-    bool operator==(const Cell&) const = default;
 };
 
 enum class UndoType { Letter = 0, CanPlaceWord = 1, MaxWordLength = 2, LetterReq = 3 };
@@ -46,7 +44,8 @@ struct Undo {
     Cell* cell = nullptr;
     int direction = 0;
     UndoType type = UndoType::Letter;
-    int previousValue = 0;
+    /// The previous value; of a letter requirement, its index.
+    int value = 0;
 };
 
 /// The grid on which one attempt places its words. `BoardGenerator::InitWorkingBoard` makes its cells.
@@ -59,9 +58,11 @@ public:
     JSONBoardConfig config;
     /// Row after row.
     std::vector<Cell> cells;
+    /// The slots of all the cells' `letterReqs`.
+    std::vector<char32_t> letterReqSlots;
     /// From a cell to its neighbour, in `cells`.
     std::ptrdiff_t strides[N_DIRECTION]{};
-    /// The cells that have a neighbour in that direction.
+    /// The cells that have a neighbour in that direction, those farthest from the border first.
     std::array<std::vector<Cell*>, N_DIRECTION> usableCellsPerDirection;
     /// The last one placed comes first.
     std::vector<WordPosition> wordPositions;
@@ -73,7 +74,7 @@ public:
     /// Throws `OutOfRangeError`.
     Cell& CellAt(Engine::Vector2Int position);
 
-    // The search spends most of its time in these four, hence the inline bodies. Each records what it changes.
+    // Each records what it changes. They are inline because the search calls them some ten times per letter.
     void SetLetter(Cell& cell, char32_t letter) { Set(cell, 0, UndoType::Letter, cell.letter, letter); }
     void SetCanPlaceWord(Cell& cell, int direction, bool value) {
         Set(cell, direction, UndoType::CanPlaceWord, cell.canPlaceWord[direction], value);
@@ -82,8 +83,10 @@ public:
         Set(cell, direction, UndoType::MaxWordLength, cell.maxWordLength[direction], value);
     }
     void AddLetterReq(Cell& cell, int direction, LetterReq letterReq) {
-        undos_.push_back({&cell, direction, UndoType::LetterReq});
-        cell.letterReqs[direction].push_back(letterReq);
+        char32_t& slot = cell.letterReqs[direction][letterReq.count];
+        if (slot != 0) return;
+        undos_.emplace_back(&cell, direction, UndoType::LetterReq, letterReq.count);
+        slot = letterReq.letter;
     }
 
     void BeginUndo() { frameStarts_.push_back(undos_.size()); }
@@ -101,7 +104,7 @@ private:
     template <class Value>
     void Set(Cell& cell, int direction, UndoType type, Value& field, Value value) {
         if (field == value) return;
-        undos_.push_back({&cell, direction, type, static_cast<int>(field)});
+        undos_.emplace_back(&cell, direction, type, static_cast<int>(field));
         field = value;
     }
 
