@@ -6,8 +6,8 @@ namespace Vellamir::Engine {
 
 /// How a row or a column sizes its children along one axis.
 enum class ChildSize {
-    /// A child with a preferred size (a label, a group, a `LayoutElement`) gets it, or less when room is short, and a
-    /// flexible one shares the spare room. Any other keeps its own size.
+    /// A child with a preferred size (a label, a sprite, a group, a `LayoutElement`) gets it, or less when room is
+    /// short, and a flexible one shares the spare room. Any other keeps its own size.
     Preferred,
     /// Every child keeps its own size.
     Own,
