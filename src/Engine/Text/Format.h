@@ -8,6 +8,8 @@
 #include <string_view>
 #include <type_traits>
 
+#include "Engine/Core/Enum.h"
+
 /// Formatting with patterns that arrive at run time: translations and settings. The result is the same in every locale.
 namespace Vellamir::Engine {
 
@@ -18,7 +20,7 @@ std::string FormatNumber(float number, std::string_view pattern);
 std::string FormatNumber(double number, std::string_view pattern);
 
 /// The text of a number, a bool ("True"), a character, a text, anything with a `ToString` member or function, or else
-/// an enumerator's number.
+/// an enumerator's name (its number, under a pattern).
 template <class T>
 std::string FormatValue(const T& value, std::string_view pattern = {}) {
     if constexpr (std::same_as<T, bool>) {
@@ -39,7 +41,7 @@ std::string FormatValue(const T& value, std::string_view pattern = {}) {
         return std::string(ToString(value));
     } else {
         static_assert(std::is_enum_v<T>, "This type has no text form");
-        return FormatNumber(static_cast<std::int64_t>(value), pattern);
+        return pattern.empty() ? EnumName(value) : FormatNumber(static_cast<std::int64_t>(value), pattern);
     }
 }
 

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdlib>
+
+namespace Vellamir::Testing {
+
+/// Moves the process out of UTC for as long as it exists.
+class TimeZone {
+public:
+    /// An hour ahead of UTC, and two from the last Sunday of March to the last of October.
+    static constexpr const char* CentralEurope = "CET-1CEST,M3.5.0,M10.5.0/3";
+
+    explicit TimeZone(const char* zone) { setenv("TZ", zone, 1); }
+    ~TimeZone() { setenv("TZ", "UTC", 1); }
+    TimeZone(const TimeZone&) = delete;
+    TimeZone& operator=(const TimeZone&) = delete;
+};
+
+}  // namespace Vellamir::Testing
