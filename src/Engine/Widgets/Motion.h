@@ -14,6 +14,8 @@ float Delta();
 float Approach(float value, float target, float rate, float seconds);
 /// How far content follows a pull of `distance` beyond its end: less and less, and never as far as `viewSize`.
 float Resisted(float distance, float viewSize);
+/// The pull that `Resisted` turns into `distance`, for content that is caught beyond its end.
+float Unresisted(float distance, float viewSize);
 /// A drag's step in the space of `object`; zero at scale 0.
 Vector2 LocalDelta(const SceneObject& object, const PointerEvent& event);
 

@@ -103,7 +103,10 @@ void ScrollView::OnDragPossible(const PointerEvent& /*event*/) {
 void ScrollView::OnBeginDrag(const PointerEvent& event) {
     if (IsDragging() || !content) return;
     draggedBy_ = event.pointerId;
-    pulledTo_ = content->AnchoredPosition();
+    pulledTo_ = Restricted(content->AnchoredPosition());
+    if (movement != Movement::Elastic) return;
+    const Vector2 beyond = content->AnchoredPosition() - pulledTo_;
+    for (const int axis : {0, 1}) pulledTo_[axis] += Motion::Unresisted(beyond[axis], Viewport().Size()[axis]);
 }
 
 void ScrollView::OnDrag(const PointerEvent& event) {

@@ -1,6 +1,7 @@
 #include "Engine/Core/Random.h"
 #include "Engine/Particles/ParticleEffect.h"
 #include "Support/InputTest.h"
+#include "Support/Screenshot.h"
 
 namespace Vellamir::Engine {
 namespace {
@@ -86,6 +87,20 @@ TEST_F(ParticleEffectTest, TheShapeTurnsAndGravityPullsDownTheWorld) {
     EXPECT_NEAR(born.Width(), 24, 1);
     RunFor(0.5);
     EXPECT_NEAR(Drawn().min.y - born.min.y, -100, 12);
+}
+
+TEST_F(ParticleEffectTest, EachLookIsDrawnInItsColourOutsideTheObjectsRectangle) {
+    const Color red = Color::Hex(0xFF0000);
+    effect.palette = {red};
+    effect.size = 600;
+    effect.Emit(1);
+    const Vector2 centre = object.WorldPosition();
+    EXPECT_TRUE(Testing::Screenshot().Shows(centre + Vector2(180, 180), red));
+
+    effect.look = ParticleEffect::Look::Sparkle;
+    const Testing::Screenshot sparkle;
+    EXPECT_TRUE(sparkle.Shows(centre + Vector2(0, -200), red));
+    EXPECT_FALSE(sparkle.Shows(centre + Vector2(180, 180), red));
 }
 
 }  // namespace

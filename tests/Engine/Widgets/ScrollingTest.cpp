@@ -59,6 +59,15 @@ TEST_F(ScrollingTest, EachMovementTreatsTheEndsInItsOwnWay) {
     }
 }
 
+TEST_F(ScrollingTest, ContentCaughtBeyondItsEndDoesNotJumpBack) {
+    ScrollView& view = List(3000);
+    Drag({500, 900}, {500, 100});
+    Down({500, 900});
+    const float caughtAt = Travel(view);
+    Move({500, 870});
+    EXPECT_LT(Travel(view), caughtAt);
+}
+
 TEST_F(ScrollingTest, AFlingAndTheWheelStopAtTheEnd) {
     ScrollView& view = List(1500);
     Drag({500, 100}, {500, 500}, 3);
