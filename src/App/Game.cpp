@@ -37,7 +37,7 @@ std::string Version() {
 
 void Game::CheckInstallation() {
     for (const char* name : {"config.json", "collectionsConfig.json", "levelsConfigV3.json", "localizationConfig.json",
-                             "missionsConfig.json", "themesConfig.json"}) {
+                             "missionsConfig.json", "themesConfig.json", "art", "fonts", "sounds"}) {
         const auto path = Platform::GameDataFolder() / name;
         if (!exists(path)) throw Engine::IoError(fmt::format("the game's data is missing: {}", path.string()));
     }

@@ -30,6 +30,7 @@ void Play(LaunchOptions options) {
     const Platform::Display display;
     const Platform::FolderLock lock(folder);
     Platform::Window window(display, ProductName);
+    window.SetIcon(Platform::GameDataFolder() / "art" / "app-icon.svg");
 
     const Platform::LogFile log(folder / "tessaly.log");
     const Engine::LogSink console(&Platform::PrintFaults);

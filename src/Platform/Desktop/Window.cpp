@@ -5,10 +5,12 @@
 #include <cstdlib>
 
 #include <SDL.h>
+#include <SDL_image.h>
 #include <fmt/format.h>
 
 #include "Engine/Core/Error.h"
 #include "Engine/Device/Screen.h"
+#include "Platform/Drawing/SdlSurface.h"
 
 namespace Vellamir::Platform {
 namespace {
@@ -20,6 +22,7 @@ using Engine::Screen::LogicalSize;
 constexpr int UsualRefreshRate = 60;
 /// Leaves room for the title bar and a margin.
 constexpr float ShareOfDisplay = 0.9F;
+constexpr int IconSize = 128;
 constexpr Vector2Int MinimumSize{216, 384};
 
 bool IsSet(const char* variable) {
@@ -69,6 +72,14 @@ Window::Window(const Display& /*display*/, const std::string& title) {
 
 Window::~Window() {
     SDL_DestroyWindow(window_);
+}
+
+void Window::SetIcon(const std::filesystem::path& svgFile) {
+    SDL_RWops* file = SDL_RWFromFile(svgFile.c_str(), "rb");
+    if (!file) return;
+    const SdlSurface icon(IMG_LoadSizedSVG_RW(file, IconSize, IconSize));
+    SDL_RWclose(file);
+    if (icon) SDL_SetWindowIcon(window_, icon.get());
 }
 
 bool Window::IsMinimised() const {

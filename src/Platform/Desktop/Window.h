@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 #include "Engine/Time/Clock.h"
@@ -27,6 +28,8 @@ public:
     Window& operator=(const Window&) = delete;
 
     SDL_Window* Native() const { return window_; }
+    /// A picture that cannot be read leaves the desktop's own icon.
+    void SetIcon(const std::filesystem::path& svgFile);
     bool IsMinimised() const;
     /// In hertz; 60 when the display does not say.
     int RefreshRate() const;

@@ -24,6 +24,7 @@ public:
 
     /// Returns when the game has been told to quit.
     void Run();
+    long FramesDrawn() const { return framesDrawn_; }
 
 private:
     void WaitForNextFrame();

@@ -1,0 +1,133 @@
+// Needs an X server, and works the window from outside with xdotool.
+
+#include <atomic>
+#include <csignal>
+#include <cstdlib>
+#include <thread>
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "Common/UI/Kit/Kit.h"
+#include "Engine/Core/FramePhase.h"
+#include "Engine/Core/PerRun.h"
+#include "Engine/Device/Screen.h"
+#include "Engine/Input/EventSystem.h"
+#include "Engine/Runtime.h"
+#include "Platform/Desktop/DataFolders.h"
+#include "Platform/Desktop/LocalNotifications.h"
+#include "Platform/Desktop/Window.h"
+#include "Platform/Desktop/WindowLoop.h"
+#include "Platform/Drawing/InstallArtwork.h"
+#include "Support/TempFolder.h"
+#include "Support/TestLog.h"
+
+namespace Vellamir::Platform {
+namespace {
+
+using namespace std::chrono_literals;
+namespace Kit = Common::Kit;
+
+/// What the loop's thread shows the player's.
+struct Seen {
+    std::atomic<long> frames;
+    std::atomic<long> drawn;
+    std::atomic<int> width;
+    std::atomic<int> clicks;
+    std::atomic<int> notifications;
+    std::atomic<bool> paused;
+    std::atomic<bool> quit;
+};
+
+class Witness final : public Engine::Component {
+public:
+    explicit Witness(Seen& seen) : seen_(seen) {}
+
+private:
+    void OnAppPause(bool paused) override {
+        seen_.paused = paused;
+        if (!paused) return;
+        const Engine::UtcTime soon = Engine::Service<Engine::Clock>().UtcNow() + 300ms;
+        Engine::Service<Engine::Notifications>().Send({.fireTime = soon}, "");
+    }
+    void OnAppQuit() override { seen_.quit = true; }
+
+    Seen& seen_;
+};
+
+bool Eventually(const std::function<bool()>& holds) {
+    for (int tries = 0; tries < 2000 && !holds(); ++tries) std::this_thread::sleep_for(10ms);
+    return holds();
+}
+
+void Xdotool(const std::string& commands) {
+    EXPECT_EQ(std::system(("xdotool search --name WindowTest " + commands).c_str()), 0) << commands;
+}
+
+void Play(Seen& seen) {
+    const auto passFrames = [&](long count) {
+        const long until = seen.frames + count;
+        return Eventually([&] { return seen.frames >= until; });
+    };
+    ASSERT_TRUE(Eventually([&] { return seen.drawn > 0; }));
+
+    Xdotool("windowsize 900 960");
+    EXPECT_TRUE(Eventually([&] { return seen.width == 900; }));
+
+    // At half scale, with 180 pixels spare on either side.
+    Xdotool("mousemove --window %1 200 20 click 1");
+    EXPECT_TRUE(Eventually([&] { return seen.clicks == 1; }));
+
+    std::this_thread::sleep_for(500ms);
+    EXPECT_TRUE(passFrames(3));
+    const long drawn = seen.drawn;
+    EXPECT_TRUE(passFrames(5));
+    EXPECT_EQ(seen.drawn, drawn) << "a still screen was drawn again";
+
+    Xdotool("windowunmap");
+    ASSERT_TRUE(Eventually([&] { return seen.paused.load(); }));
+    const long frames = seen.frames;
+    EXPECT_TRUE(Eventually([&] { return seen.notifications == 1; }));
+    EXPECT_EQ(seen.frames, frames) << "a minimised window ran frames";
+
+    Xdotool("windowmap");
+    EXPECT_TRUE(Eventually([&] { return !seen.paused && seen.drawn > drawn; }));
+}
+
+TEST(WindowTest, ResizesTakesAClickRestsPausesAndQuitsOnASignal) {
+    const Testing::TestLog log;
+    const Testing::TempFolder folder;
+    const Display display;
+    const Window window(display, "WindowTest");
+    Engine::Runtime runtime({}, std::make_shared<Engine::SystemClock>(), 1);
+    InstallArtwork(GameDataFolder());
+
+    Seen seen;
+    const auto notifications = std::make_shared<LocalNotifications>(
+        folder.Path() / "notifications.json", [&](const Engine::NotificationRecord&) { ++seen.notifications; });
+    Engine::Provide<Engine::Notifications>(notifications);
+
+    Engine::SceneObject& scene = Engine::SceneObject::Create("Scene").Stretch();
+    scene.Add<Engine::EventSystem>();
+    scene.Add<Witness>(seen);
+    Kit::Shape(scene, "Corner", Kit::At(Engine::Anchor::TopLeft, {}, {80, 80}), Common::Style::Go)
+        .SetRaycastTarget(true);
+    scene.Find("Corner")->Add<Engine::Button>().Clicked.Subscribe([&] { ++seen.clicks; });
+
+    WindowLoop loop(window, runtime, *notifications);
+    Engine::OnPhase(Engine::FramePhase::Draw).Subscribe([&] {
+        ++seen.frames;
+        seen.drawn = loop.FramesDrawn();
+        seen.width = Engine::Screen::PixelSize().x;
+    });
+
+    const std::jthread player([&] {
+        Play(seen);
+        kill(getpid(), SIGTERM);
+    });
+    loop.Run();
+    EXPECT_TRUE(seen.quit);
+}
+
+}  // namespace
+}  // namespace Vellamir::Platform
