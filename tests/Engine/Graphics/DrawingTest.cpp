@@ -1,0 +1,245 @@
+#include "Engine/Device/Screen.h"
+#include "Engine/Graphics/Canvas.h"
+#include "Engine/Graphics/CanvasGroup.h"
+#include "Engine/Graphics/CutOut.h"
+#include "Engine/Graphics/Greyscale.h"
+#include "Engine/Graphics/HitTest.h"
+#include "Engine/Graphics/Image.h"
+#include "Engine/Graphics/Label.h"
+#include "Engine/Graphics/Raycaster.h"
+#include "Engine/Graphics/RectMask.h"
+#include "Engine/Graphics/Shadow.h"
+#include "Engine/Graphics/Shine.h"
+#include "Support/EngineTest.h"
+#include "Support/Screenshot.h"
+
+namespace Vellamir::Engine {
+namespace {
+
+using Testing::Screenshot;
+
+constexpr Color White = Color::White();
+constexpr Color Black = Color::Black();
+constexpr Color Red = Color::Hex(0xFF0000);
+constexpr Color Blue = Color::Hex(0x0000FF);
+constexpr Vector2 Middle{540, 960};
+
+class DrawingTest : public Testing::EngineTest {
+protected:
+    DrawingTest() { Screen::SetPixelSize({270, 480}); }
+
+    static Image& AddBox(SceneObject& parent, Color color, Vector2 size = {400, 400}) {
+        auto& image = parent.AddChild("Box").Place(Anchor::Center, {}, size).Add<Image>();
+        image.SetColor(color);
+        image.SetRaycastTarget(true);
+        return image;
+    }
+
+    /// The image, or nothing, is both seen and touched at that offset from the middle.
+    static void ExpectOnTop(const Image* image, Vector2 offset = {}) {
+        EXPECT_TRUE(Screenshot().Shows(Middle + offset, image ? image->GetColor() : Black));
+        EXPECT_EQ(HitTest(Middle + offset).Get(), image ? &image->Owner() : nullptr);
+    }
+
+    SceneObject& root = SceneObject::Create("Root").Stretch();
+    Canvas& rootCanvas = root.Add<Canvas>();
+};
+
+TEST_F(DrawingTest, LayerThenOrderThenHierarchyDecideWhatIsOnTop) {
+    Image& first = AddBox(root, Red);
+    Image& second = AddBox(root, Blue);
+    auto& canvas = first.Owner().Add<Canvas>();
+    canvas.sortingOrder = 5;
+    ExpectOnTop(&second);
+    canvas.overrideSorting = true;
+    ExpectOnTop(&first);
+    second.Owner().Add<Canvas>().OverrideSorting(-1, SortingLayer::Highlight);
+    ExpectOnTop(&second);
+    rootCanvas.SetEnabled(false);
+    ExpectOnTop(nullptr);
+}
+
+TEST_F(DrawingTest, MasksHoldAllButOverridingCanvasesAndBackdrops) {
+    SceneObject& window = root.AddChild("Mask");
+    window.Add<RectMask>();
+    Image& box = AddBox(window, Red);
+    box.Owner().SetRotation(45);
+    ExpectOnTop(&box, {40, 40});
+    ExpectOnTop(nullptr, {60, 0});
+
+    box.Owner().Add<Canvas>().OverrideSorting(1);
+    ExpectOnTop(&box, {260, 0});
+    ExpectOnTop(nullptr, {180, 180});
+
+    Screen::SetPixelSize({400, 200});
+    Image& backdrop = AddBox(window, Blue);
+    backdrop.SetCoversWindow(true);
+    ExpectOnTop(&backdrop, Screen::VisibleRect().min + 1.0F - Middle);
+}
+
+TEST_F(DrawingTest, GroupsAndRaycastersReachTheirWholeSubtree) {
+    auto& outer = root.Add<CanvasGroup>();
+    auto& raycaster = root.Add<Raycaster>();
+    SceneObject& box = AddBox(root, White).Owner();
+    outer.SetAlpha(0.5F);
+    box.Add<CanvasGroup>().SetAlpha(0.5F);
+    outer.SetInteractable(false);
+    EXPECT_TRUE(Screenshot().Shows(Middle, White.Shaded(0.25F)));
+    EXPECT_FALSE(CanvasGroup::AllowsInteraction(box));
+    EXPECT_TRUE(HitTest(Middle));
+
+    outer.SetBlocksRaycasts(false);
+    EXPECT_FALSE(HitTest(Middle));
+    outer.SetEnabled(false);
+    EXPECT_TRUE(HitTest(Middle));
+    raycaster.SetEnabled(false);
+    EXPECT_FALSE(HitTest(Middle));
+    raycaster.SetEnabled(true);
+    box.SetScale(0);
+    ExpectOnTop(nullptr);
+}
+
+TEST_F(DrawingTest, OnlyLabelsInSightAreVisible) {
+    const auto add = [&]() -> SceneObject& {
+        SceneObject& object = root.AddChild("Label");
+        object.Add<Label>().SetText("Hello");
+        return object;
+    };
+    add().Add<CanvasGroup>().SetAlpha(0);
+    add().SetScale(0);
+    add().SetActive(false);
+    add().SetAnchoredPosition({2000, 0});
+    add().Get<Label>()->SetText("");
+    const auto shown = add().Get<Label>();
+    EXPECT_EQ(VisibleLabels(), std::vector{shown});
+}
+
+TEST_F(DrawingTest, ATranslucentShapeHasNoSeamsAndASmoothEdge) {
+    Image& disc = AddBox(root, White.WithAlpha(0.5F));
+    disc.SetCornerRadius(Image::Pill);
+    disc.Owner().SetRotation(17);
+
+    const Screenshot shot;
+    float area = 0;
+    int partial = 0;
+    for (int y = 180; y < 300; ++y) {
+        for (int x = 75; x < 195; ++x) {
+            const Vector2 point = Screen::PixelToWorld(Vector2(x, y) + 0.5F);
+            const float coverage = shot.At(point).r * 2;
+            if (glm::distance(point, Middle) < 196) ASSERT_NEAR(coverage, 1, 0.02F);
+            area += coverage;
+            partial += coverage > 0.1F && coverage < 0.9F;
+        }
+    }
+    EXPECT_NEAR(area, Pi * 50 * 50, 60);
+    EXPECT_GT(partial, 200);
+}
+
+TEST_F(DrawingTest, FillsGrowFromTheirOrigin) {
+    struct Case {
+        FillMethod method;
+        bool reversed;
+        float amount;
+        Vector2 inside, outside;
+    };
+    const Case cases[] = {
+        {FillMethod::Horizontal, false, 0.25F, {-120, 0}, {-80, 0}},
+        {FillMethod::Horizontal, true, 0.25F, {120, 0}, {80, 0}},
+        {FillMethod::Vertical, false, 0.75F, {0, 80}, {0, 120}},
+        {FillMethod::Radial, false, 0.125F, {60, 100}, {100, 60}},
+        {FillMethod::Radial, false, 0.75F, {-80, -40}, {-80, 40}},
+        {FillMethod::Radial, true, 0.75F, {80, -40}, {80, 40}},
+    };
+    Image& image = AddBox(root, White);
+    for (const Sprite& sprite : {Sprite(), Sprite("icon:square")}) {
+        image.SetSprite(sprite);
+        for (const Case& fill : cases) {
+            image.SetFilled(fill.method, fill.reversed);
+            image.SetFillAmount(fill.amount);
+            const Screenshot shot;
+            EXPECT_TRUE(shot.Shows(Middle + fill.inside, White));
+            EXPECT_TRUE(shot.Shows(Middle + fill.outside, Black));
+        }
+    }
+}
+
+TEST_F(DrawingTest, SpritesAreFittedSlicedAndTiled) {
+    // A white square with a clear margin of an eighth all round.
+    Image& image = AddBox(root, White, {768, 256});
+    image.SetSprite("icon:square");
+    const auto isLit = [](float x) { return Screenshot().At(Middle + Vector2(x, 0)).r > 0.5F; };
+    EXPECT_TRUE(isLit(270) && !isLit(310));
+    image.SetPreserveAspect(true);
+    EXPECT_TRUE(isLit(80) && !isLit(110));
+    image.SetPixelsPerUnitMultiplier(0.25F);
+    image.SetSliced(Margins::All(16));
+    EXPECT_TRUE(isLit(128) && isLit(340) && !isLit(365));
+    image.SetType(ImageType::Tiled);
+    EXPECT_TRUE(isLit(0) && !isLit(128) && isLit(256));
+}
+
+TEST_F(DrawingTest, AMissingSpriteDrawsNothingAndIsLoggedOnce) {
+    for (const char* name : {"coin", "icon:settings", "emoji:🦁"}) EXPECT_TRUE(Sprite(name).Exists()) << name;
+    for (const char* name : {"", "nothing", "../art/coin", "icon:no_such_icon", "icon:", "emoji:a", "emoji:"}) {
+        EXPECT_FALSE(Sprite(name).Exists()) << name;
+    }
+    AddBox(root, White).SetSprite("nothing");
+    AddBox(root, White).SetSprite("nothing");
+    EXPECT_TRUE(Screenshot().Shows(Middle, Black));
+    EXPECT_EQ(log.Take("Missing sprite: nothing"), 1);
+}
+
+TEST_F(DrawingTest, AHoleFollowsItsTarget) {
+    SceneObject& target = AddBox(root, Red, {200, 200}).Owner();
+    Image& overlay = AddBox(root, Blue);
+    overlay.SetCoversWindow(true);
+    auto& hole = AddBox(overlay.Owner(), White).Owner().Add<CutOut>();
+    hole.fitTarget = target;
+    hole.fitOnLateFrame = true;
+    hole.cornerRadius = 100;
+    target.SetAnchoredPosition({0, 500});
+    target.SetScale(2);
+    Step();
+
+    const Screenshot shot;
+    EXPECT_TRUE(shot.Shows(Middle + Vector2(180, 500), Red));
+    EXPECT_TRUE(shot.Shows(Middle + Vector2(180, 680), Blue));
+    EXPECT_TRUE(shot.Shows(Middle, Blue));
+}
+
+TEST_F(DrawingTest, ShadowsFadeOutwardsFromShapesAndSprites) {
+    Image& image = AddBox(root, Red);
+    auto& shadow = image.Owner().Add<Shadow>();
+    shadow.SetColor(White);
+    shadow.SetOffsetDistance(100);
+    shadow.SetSize(60);
+    for (const auto& [sprite, edge] : {std::pair{Sprite(), 300.0F}, {"icon:square", 250.0F}}) {
+        image.SetSprite(sprite);
+        const Screenshot shot;
+        EXPECT_TRUE(shot.Shows(Middle, Red));
+        EXPECT_NEAR(shot.At(Middle - Vector2(0, edge)).g, 0.5F, 0.1F);
+        EXPECT_TRUE(shot.Shows(Middle - Vector2(0, edge + 70), Black));
+        EXPECT_TRUE(shot.Shows(Middle + Vector2(0, 210), Black));
+    }
+}
+
+TEST_F(DrawingTest, ShineCrossesAndGreyscaleDrainsSprites) {
+    Image& image = AddBox(root, Blue);
+    auto& shine = image.Owner().Add<Shine>();
+    shine.Play();
+    RunFor(shine.duration / 2);
+    EXPECT_NEAR(Screenshot().At(Middle).r, shine.brightness, 0.05F);
+    RunFor(shine.duration);
+    EXPECT_FALSE(shine.IsPlaying());
+    ExpectOnTop(&image);
+
+    image.SetSprite("coin");
+    image.SetColor(Color::Hex(0xFFFF00));
+    root.Add<Greyscale>();
+    const Color grey = Screenshot().At(Middle);
+    EXPECT_GT(grey.r, 0.3F);
+    EXPECT_NEAR(grey.r, grey.b, 0.02F);
+}
+
+}  // namespace
+}  // namespace Vellamir::Engine

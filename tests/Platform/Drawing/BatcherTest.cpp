@@ -1,0 +1,87 @@
+#include "Engine/Core/Error.h"
+#include "Engine/Core/PerRun.h"
+#include "Engine/Device/Screen.h"
+#include "Engine/Graphics/Label.h"
+#include "Platform/Drawing/Batcher.h"
+#include "Platform/Drawing/CpuBackend.h"
+#include "Platform/Drawing/Pictures.h"
+#include "Platform/Drawing/Renderer.h"
+#include "Support/EngineTest.h"
+#include "Support/SampleBoard.h"
+
+namespace Vellamir::Platform {
+namespace {
+
+using namespace Engine;
+
+class BatcherTest : public Testing::EngineTest {
+protected:
+    BatcherTest() { Screen::SetPixelSize({360, 640}); }
+
+    void Draw() {
+        list.Capture();
+        batcher.Draw(list);
+    }
+    static int Rasterised() { return PerRun<Pictures>().RasterisedCount(); }
+
+    DrawList list;
+    CpuBackend backend;
+    Batcher batcher{backend};
+};
+
+TEST_F(BatcherTest, AFullBoardTakesFewCallsAndIsRasterisedOnlyOnceDrawn) {
+    SceneObject& screen = Testing::BuildSampleBoard();
+    list.Capture();
+    const DrawList first = list;
+    Step(3);
+    EXPECT_EQ(Rasterised(), 0);
+
+    Draw();
+    EXPECT_TRUE(list == first);
+    EXPECT_LE(batcher.DrawCalls(), 40);
+
+    const int once = Rasterised();
+    screen.Find("Letters")->SetRotation(1);
+    Draw();
+    EXPECT_FALSE(list == first);
+    EXPECT_EQ(Rasterised(), once);
+}
+
+TEST_F(BatcherTest, AGrowingLetterIsRasterisedOnlyAFewTimes) {
+    auto& label = SceneObject::Create("Letter").Add<Label>();
+    label.SetText("A");
+    label.SetFontSize(120);
+    Screen::SetPixelSize({270, 480});
+    for (int frame = 0; frame <= 30; ++frame) {
+        label.Owner().SetScale(static_cast<float>(frame) / 30);
+        Draw();
+    }
+    EXPECT_LE(Rasterised(), 6);
+}
+
+TEST_F(BatcherTest, AFrameWithMorePicturesThanThePageHoldsIsDrawnRight) {
+    constexpr int Count = 30;
+    const auto colorOf = [](int index) { return 0xFF000000U + static_cast<std::uint32_t>(index) * 8; };
+    list.pixelSize = {Count, 1};
+    for (int index = 0; index < Count; ++index) {
+        const PictureId picture = PerRun<Pictures>().Add({1, 1}, [=](Vector2Int size) {
+            Bitmap bitmap(size);
+            std::ranges::fill(bitmap.pixels, colorOf(index));
+            return bitmap;
+        });
+        list.mesh.Use({picture}, {500, 500});
+        list.mesh.AddQuad(CornersOf(Rect::FromSize({index, 0}, {1, 1})), Color::White());
+    }
+    batcher.Draw(list);
+    EXPECT_GT(batcher.DrawCalls(), 1);
+    for (int index = 0; index < Count; ++index) EXPECT_EQ(backend.Frame().At(index, 0), colorOf(index));
+}
+
+TEST_F(BatcherTest, AScreenshotIsWrittenOrFailsLoudly) {
+    SaveScreenshot(folder.Path() / "shot.png");
+    EXPECT_GT(std::filesystem::file_size(folder.Path() / "shot.png"), 0U);
+    EXPECT_THROW(SaveScreenshot(folder.Path() / "missing/shot.png"), IoError);
+}
+
+}  // namespace
+}  // namespace Vellamir::Platform
