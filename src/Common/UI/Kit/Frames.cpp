@@ -98,6 +98,7 @@ PopupParts PopupFrame(SceneObject& root, const PopupLook& look) {
     if (look.closable) {
         const Box corner = At(Anchor::TopRight, {24, 24}, Vector2(Style::TouchSize));
         close = RoundButton(card, "Close", corner, "icon:close", Style::Ink);
+        close->Get<Image>()->SetOutline(Style::White, 6);
     }
     return {card, title, picture, close};
 }
