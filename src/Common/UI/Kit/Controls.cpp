@@ -4,8 +4,10 @@
 #include "Common/Sounds/ToggleSoundPlayer.h"
 #include "Engine/Animation/Tweens.h"
 #include "Engine/Graphics/Shadow.h"
+#include "Engine/Layout/LayoutElement.h"
 #include "Engine/Widgets/ScrollView.h"
 #include "Engine/Widgets/Toggle.h"
+#include "Engine/Widgets/TouchArea.h"
 
 namespace Vellamir::Common::Kit {
 namespace {
@@ -14,7 +16,7 @@ using namespace Engine;
 
 /// Makes the object's whole rectangle take touches.
 void CatchTouches(SceneObject& object) {
-    if (!object.Peek<Graphic>()) object.Add<Image>().SetColor(Color::Clear());
+    if (!object.Peek<Graphic>()) object.Add<TouchArea>();
     object.Get<Graphic>()->SetRaycastTarget(true);
 }
 
@@ -97,9 +99,18 @@ Button& RoundButton(SceneObject& parent, std::string name, const Box& box, Sprit
 Button& MakeButton(SceneObject& object) {
     constexpr float PressedScale = 0.95F;
     Button& button = AddButton(object);
+
+    // While it is shrunk this keeps its full size touchable, or a press near the edge would be released outside it.
+    SceneObject& reach = Node(object, "Reach").Stretch();
+    LayoutElement::Ignore(reach);
+    reach.Add<TouchArea>();
+    reach.SetScale(1 / PressedScale);
+    reach.SetActive(false);
+
     // Other changes of state leave the scale alone: a tween may be using it.
-    button.StateChanged.Subscribe(&button, [&button, &object, wasPressed = false]() mutable {
-        if (std::exchange(wasPressed, button.IsPressed()) == button.IsPressed()) return;
+    button.StateChanged.Subscribe(&button, [&button, &object, &reach] {
+        if (reach.IsActive() == button.IsPressed()) return;
+        reach.SetActive(button.IsPressed());
         object.SetScale(button.IsPressed() ? PressedScale : 1);
     });
     return button;
