@@ -2,9 +2,11 @@
 
 #include "Common/Configs/LocalConfigData.h"
 #include "Common/UI/Screens/MessagePopup.h"
+#include "Common/UI/Screens/OfferMessagePopup.h"
 #include "Common/UI/Screens/UIManager.h"
 #include "Engine/Scene/Resources.h"
 #include "WordSearch/Audio/SoundResources.h"
+#include "WordSearch/Collections/CollectionsConfig.h"
 #include "WordSearch/Datas/Rewards/RewardAssets.h"
 #include "WordSearch/Game/GameSettings.h"
 #include "WordSearch/Levels/LevelConfigsManager.h"
@@ -26,6 +28,7 @@ void AddTemplates() {
     AddTemplate("AdvertBreak", AdvertBreakTemplate);
     AddTemplate("LegalPage", LegalPageTemplate);
     AddTemplate("MessagePopup", Common::MessagePopupTemplate);
+    AddTemplate("OfferMessagePopup", Common::OfferMessagePopupTemplate);
 }
 
 void AddAssets() {
@@ -34,6 +37,7 @@ void AddAssets() {
     AddRewardAssets();
     AddAsset<GameSettings>("GameSettings", ConfigureGameSettings);
     AddAsset<ThemesConfig>("ThemesConfig");
+    AddAsset<CollectionsConfig>("CollectionsConfig");
     AddAsset<LevelConfigsManager>("LevelConfigsManager");
     AddAsset<LocalizationConfigLoader>("LocalizationConfigLoader");
     AddAsset<Common::LocalConfigData>("LocalConfigData", Common::LocalConfigData::LoadShipped);

@@ -5,6 +5,7 @@
 #include "Common/Saves/SaveManager.h"
 #include "Common/Services/Log.h"
 #include "Common/Sounds/SoundsManager.h"
+#include "WordSearch/Collections/CollectionsConfig.h"
 #include "WordSearch/Game/Consumables.h"
 #include "WordSearch/Game/GameSettings.h"
 #include "WordSearch/Levels/LevelConfigsManager.h"
@@ -49,6 +50,7 @@ std::vector<Common::LoadStep> LoadSteps() {
         {"Log", AtOnce(Log::Initialize)},
         {"ThemesConfig", [] { return ThemesConfig::Instance()->Initialize(); }},
         {"LevelConfigsManager", [] { return LevelConfigsManager::Instance()->Initialize(); }, {"ThemesConfig"}},
+        {"CollectionsConfig", [] { return CollectionsConfig::Instance()->Initialize(); }, {"ConsumablesManager"}},
         {"LocalizationConfigLoader", [] { return LocalizationConfigLoader::Instance()->Initialize(); }},
         {"GameSettings", [] { return GameSettings::Initialize(); }},
         {"ConsumablesManager", AtOnce(InitializeConsumables), {"GameSettings"}},

@@ -1,0 +1,39 @@
+#include "WordSearch/Genius/GeniusModeProgressionToRewardProvider.h"
+
+#include "Common/System/IntExtension.h"
+#include "Engine/Text/Format.h"
+#include "Engine/Text/Localization.h"
+#include "WordSearch/Datas/BoardManager.h"
+#include "WordSearch/Game/UserDatas.h"
+#include "WordSearch/Genius/GeniusConfig.h"
+
+namespace Vellamir::WordSearch {
+
+using Engine::Localization::Translate;
+
+GeniusModeProgressionToRewardProvider::GeniusModeProgressionToRewardProvider(std::shared_ptr<BoardManager> board)
+    : board_(std::move(board)), previousBestScore_(UserDatas::GetThemeBoardBestScore(board_->ID())) {}
+
+std::string GeniusModeProgressionToRewardProvider::GetTitle() const {
+    const int score = board_->Score();
+    std::string title = Engine::Format(Translate("ScoreFormat"), Common::IntExtension::WithSpaceSeparator(score));
+    if (score > previousBestScore_) title += "\n" + Translate("NewBestScore");
+    return title + " !";
+}
+
+std::shared_ptr<Reward> GeniusModeProgressionToRewardProvider::GetReward() const {
+    return board_->GetReward();
+}
+
+BoardTask GeniusModeProgressionToRewardProvider::GetNextBoardConfigAsync() const {
+    co_return co_await GeniusConfig::GetBoardConfig(GeniusConfig::GetThemeDefinitionFromBoardId(board_->ID()));
+}
+
+void GeniusModeProgressionToRewardProvider::OnRewardClaimed() {
+    if (UserDatas::GeniusFTUEState() == GameModesFTUEState::TODO) {
+        UserDatas::SetGeniusFTUEState(GameModesFTUEState::COMPLETED);
+    }
+    UserDatas::SaveThemeBoardScore(board_->ID(), board_->Score());
+}
+
+}  // namespace Vellamir::WordSearch
