@@ -7,10 +7,13 @@
 #include "Engine/Core/Enum.h"
 #include "Engine/Core/TypeName.h"
 #include "Engine/Scene/Stage.h"
+#include "WordSearch/Datas/BoardManager.h"
 #include "WordSearch/Game/Consumables.h"
+#include "WordSearch/Game/Grid/CharacterGrid.h"
 #include "WordSearch/Game/UserDatas.h"
 #include "WordSearch/Publisher/PublisherOverlay.h"
 #include "WordSearch/Startup/Starter.h"
+#include "WordSearch/UI/GameScreen.h"
 
 namespace Vellamir::Driving {
 namespace {
@@ -68,7 +71,21 @@ std::optional<std::map<std::string, int>> GameState::Consumables() {
 }
 
 std::optional<BoardState> GameState::Board() {
-    return std::nullopt;
+    const auto screen = UIManager::TryGetScreen<WordSearch::GameScreen>();
+    if (!screen || !screen->CharacterGrid()->CurrentBoard()) return std::nullopt;
+    const WordSearch::CharacterGrid& grid = *screen->CharacterGrid();
+    const WordSearch::BoardManager& board = *grid.CurrentBoard();
+    const auto centreOf = [&](Engine::Vector2Int cell) {
+        return Point::FromWorld(grid.GetCharacterItemAt(cell).WorldPosition());
+    };
+
+    BoardState state{.id = board.ID()};
+    for (int y = 0; y < board.Size().y; ++y) state.rows.push_back(grid.GetWord({0, y}, {board.Size().x - 1, y}));
+    for (const WordSearch::WordPosition& word : board.WordPositions()) {
+        state.words.push_back({word.word, Engine::EnumName(word.type), board.WordIsFound(word),
+                               centreOf(word.StartPosition()), centreOf(word.EndPosition())});
+    }
+    return state;
 }
 
 }  // namespace Vellamir::Driving

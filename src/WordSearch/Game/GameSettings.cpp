@@ -9,6 +9,8 @@
 #include "Engine/Core/Error.h"
 #include "Engine/Json/Json.h"
 #include "WordSearch/BoardCreatorSystem/BoardEvaluatorSO.h"
+#include "WordSearch/CustomizationHighlighters/CustomHighlighters.h"
+#include "WordSearch/CustomizationInterfaceColor/CustomInterfaceColors.h"
 #include "WordSearch/Datas/LevelModeBackwardCompatibility.h"
 #include "WordSearch/Datas/Rewards/RewardBuilder.h"
 #include "WordSearch/Levels/LevelConfigsManager.h"
@@ -47,6 +49,8 @@ static void from_json(const Engine::Json& json, GameSettings::RemoteGameSettings
 
 void ConfigureGameSettings(GameSettings& settings) {
     settings.boardEvaluator = Engine::Asset::Create<BoardEvaluatorSO>();
+    settings.customHighlightersSO = Engine::Asset::Create<CustomHighlighters>(ConfigureCustomHighlighters);
+    settings.customInterfaceColors = Engine::Asset::Create<CustomInterfaceColors>(ConfigureCustomInterfaceColors);
     settings.missingChallengeFallback = {
         .themeID = "68", .nWord = 10, .width = 10, .height = 10, .mode = BoardMode::OneWordAtATime};
 }

@@ -6,6 +6,8 @@
 #include "Common/Saves/SaveManager.h"
 #include "Common/Services/Log.h"
 #include "Engine/Core/Enum.h"
+#include "WordSearch/CustomizationHighlighters/CustomHighlighters.h"
+#include "WordSearch/CustomizationInterfaceColor/CustomInterfaceColors.h"
 #include "WordSearch/Datas/BoardState.h"
 #include "WordSearch/Datas/LevelModeBackwardCompatibility.h"
 #include "WordSearch/Game/Consumables.h"
@@ -36,9 +38,6 @@ constexpr auto ThemesKey = "Themes";
 constexpr auto PurchasedThemesKey = "PurchasedThemes";
 /// Where versions with a single mode kept the board in play.
 constexpr auto LegacyBoardKey = "levelBoard";
-
-constexpr auto InitialInterfaceColorId = "color_default";
-constexpr auto InitialHighlighterId = "highlighter_winter";
 
 std::string BoardKey(LevelMode mode) {
     return "board" + Engine::EnumName(mode);
@@ -143,7 +142,8 @@ void SetAllBackgroundsAreUnlocked(bool unlocked) {
 }
 
 std::string CustomizationInterfaceColorId() {
-    return SaveManager::GetString(CustomizationInterfaceColorIdKey, InitialInterfaceColorId);
+    return SaveManager::GetString(CustomizationInterfaceColorIdKey,
+                                  GameSettings::CustomInterfaceColorsSO().InitialInterfaceColorId());
 }
 
 void SetCustomizationInterfaceColorId(const std::string& id) {
@@ -151,7 +151,8 @@ void SetCustomizationInterfaceColorId(const std::string& id) {
 }
 
 std::string CustomizationHighlighterId() {
-    return SaveManager::GetString(CustomizationHighlighterIdKey, InitialHighlighterId);
+    return SaveManager::GetString(CustomizationHighlighterIdKey,
+                                  GameSettings::CustomHighlightersSO().InitialHighlighterId());
 }
 
 void SetCustomizationHighlighterId(const std::string& id) {

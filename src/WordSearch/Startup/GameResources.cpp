@@ -9,6 +9,7 @@
 #include "WordSearch/Collections/CollectionsConfig.h"
 #include "WordSearch/Datas/Rewards/RewardAssets.h"
 #include "WordSearch/Game/GameSettings.h"
+#include "WordSearch/Game/Grid/WordScore.h"
 #include "WordSearch/Levels/LevelConfigsManager.h"
 #include "WordSearch/Publisher/AdvertBreak.h"
 #include "WordSearch/Publisher/LegalPage.h"
@@ -26,6 +27,7 @@ void AddTemplates() {
     AddTemplate("SoundsManager", SoundsManagerTemplate);
     AddTemplate("LoadingScreen", LoadingScreenTemplate);
     AddTemplate("AdvertBreak", AdvertBreakTemplate);
+    AddTemplate("WordScore", WordScoreTemplate);
     AddTemplate("LegalPage", LegalPageTemplate);
     AddTemplate("MessagePopup", Common::MessagePopupTemplate);
     AddTemplate("OfferMessagePopup", Common::OfferMessagePopupTemplate);

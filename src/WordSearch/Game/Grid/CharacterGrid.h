@@ -235,7 +235,6 @@ private:
         double lastCharacterPickTime = 0;
     };
 
-    Engine::SceneObject& AddLayer(std::string name);
     void SetupGridContainer();
     CharacterGridItem& AddCell(Engine::Vector2Int position);
     Cells AllCells() const;
