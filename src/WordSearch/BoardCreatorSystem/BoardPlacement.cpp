@@ -99,6 +99,7 @@ void PlaceWord(WorkingBoard& board, std::u32string_view word, Cell& startCell, W
 }
 
 void SetLetterReqs(WorkingBoard& board, Cell& cell, int direction, char32_t letter) {
+    // Every cell beyond this one sees the same slot, at the index of its own distance.
     board.AddLetterReq(cell, GetOppositeDirection(direction), {0, letter});
 }
 
