@@ -45,9 +45,9 @@ void HintTrailTemplate(SceneObject& root) {
     trail.space = ParticleEffect::Space::World;
     trail.look = ParticleEffect::Look::Sparkle;
     trail.rate = 40;
-    trail.ratePerDistance = 0.12F;
+    trail.ratePerDistance = 0.05F;
     trail.lifetime = {0.3F, 0.6F};
-    trail.speed = {20, 110};
+    trail.speed = {40, 190};
     trail.size = {24, 56};
     trail.palette = {Style::Gold, Style::Yellow, Color::Hex(0xFFA53D)};
     trail.sizeOverLife = Curve::Linear(0, 1, 1, 0.2F);
@@ -73,7 +73,7 @@ void HintLetterTemplate(SceneObject& root) {
 }
 
 void SetLook(CharacterGrid& grid) {
-    grid.letterFontSize = 116;
+    grid.letterFontSize = 122;
     grid.letterColor = Style::Ink;
     grid.letterHighlightedColor = Style::Ink;
     grid.greyedOutColor = Color::Hex(0xD3D7E8);

@@ -4,7 +4,7 @@
 
 namespace Vellamir::WordSearch {
 
-/// A word with coins in place of some letters.
+/// A word with tokens in place of some letters.
 class SecretWordListItem final : public WordListItem {
 public:
     Engine::Task<> SetWordFound(float duration, std::string prefix) override;

@@ -1,5 +1,7 @@
 #include "WordSearch/Game/WordList/WordList.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "Common/Services/Log.h"
@@ -112,6 +114,7 @@ Task<> WordList::SetWordPositionFound(const WordPosition& wordPosition, Characte
                                       bool animFromLetterToWord) {
     const Handle<WordListItem> item = GetWordFromWordPosition(wordPosition);
     if (!item) {
+        Common::Log::Info("TODO : secret word?");
         Common::Log::Error("[WordList] Word does not exist in the word list: " + wordPosition.word);
         return CompletedTask();
     }

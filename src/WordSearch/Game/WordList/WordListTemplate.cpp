@@ -27,7 +27,7 @@ Item& AddItem(SceneObject& root) {
     item.hintHighlight = Kit::Shape(root, "Hint", Kit::Filling(Margins::Sides(-14, 0)), Style::White);
     item.wordText = root.AddChild("Word").Add<Label>();
     item.wordText->SetColor(Style::Ink);
-    item.wordText->SetSprites({"coin", "star"});
+    item.wordText->SetSprites({"secret-letter", "star"});
     item.hintHighlightTextColor = Style::Ink;
     item.foundColor = Color::Hex(0x9AA1C4);
     return item;
@@ -52,7 +52,7 @@ void AddItemArea(WordList& list) {
     list.secretWordListItemTemplate = {"SecretWord", AddItem<SecretWordListItem>};
     list.mysteryWordListItemTemplate = {"MysteryWord", AddItem<MysteryWordListItem>};
     list.starWordListItemTemplate = {"StarWord", StarItemTemplate};
-    list.fontSizeRange = {24, 50};
+    list.fontSizeRange = {24, 54};
     list.onWordAtATimeFontSize = 84;
 }
 
