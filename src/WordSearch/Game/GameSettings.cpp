@@ -48,7 +48,11 @@ static void from_json(const Engine::Json& json, GameSettings::RemoteGameSettings
 }
 
 void ConfigureGameSettings(GameSettings& settings) {
-    settings.boardEvaluator = Engine::Asset::Create<BoardEvaluatorSO>();
+    settings.boardEvaluator = Engine::Asset::Create<BoardEvaluatorSO>([](BoardEvaluatorSO& evaluator) {
+        // By the default rules a well-balanced board with half the words can beat a full one on a crowded grid.
+        evaluator.nbWordsScore = 60;
+        evaluator.nbWordsScoringCurve = Engine::Curve::Linear(0.5F, 0, 1, 1);
+    });
     settings.customHighlightersSO = Engine::Asset::Create<CustomHighlighters>(ConfigureCustomHighlighters);
     settings.customInterfaceColors = Engine::Asset::Create<CustomInterfaceColors>(ConfigureCustomInterfaceColors);
     settings.missingChallengeFallback = {

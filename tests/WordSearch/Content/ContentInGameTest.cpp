@@ -72,7 +72,9 @@ protected:
     static void ExpectAGoodBoard(const JSONBoardConfig& recipe) {
         Engine::WorkClock workClock(Engine::Workers::VirtualTick);
         const auto board =
-            BoardGenerator::Run({recipe, ScoringRules(), true, Engine::Random::Shared().Fork()}, workClock).board;
+            BoardGenerator::Run({recipe, GameSettings::BoardEvaluator(), true, Engine::Random::Shared().Fork()},
+                                workClock)
+                .board;
 
         // The count is a ceiling: the 14 words of a medium theme board have about as many letters as it has cells.
         EXPECT_GE(board->GetWordAmount() * 3, recipe.maxNbWords * 2)
