@@ -38,21 +38,24 @@ std::shared_ptr<BoardState> BoardState::FromJson(std::string_view text) {
     Engine::ReadField(json, "_currentRotation", state->currentRotation_);
     Engine::ReadField(json, "_elapsedSeconds", state->elapsedSeconds_);
     Engine::ReadField(json, "_timeLevelElapsedTime", state->timeLevelElapsedTime_);
+    Engine::ReadField(json, "_isCompletionPaid", state->isCompletionPaid_);
     return state;
 }
 
 std::string BoardState::ToJson() const {
-    return Engine::WriteJson({{"_id", id_.empty() ? Engine::Json() : Engine::Json(id_)},
-                              {"_foundWordIndexes", foundWordIndexes_.Items()},
-                              {"_foundWordIndexesFromHint", foundWordIndexesFromHint_.Items()},
-                              {"_hiddenLetterPositionsFromFan", hiddenLetterPositionsFromFan_.Items()},
-                              {"_nUsedHint", nUsedHint_},
-                              {"_nUsedFan", nUsedFan_},
-                              {"_nRotationUsed", nRotationUsed_},
-                              {"_score", score_},
-                              {"_currentRotation", currentRotation_},
-                              {"_elapsedSeconds", elapsedSeconds_},
-                              {"_timeLevelElapsedTime", timeLevelElapsedTime_}});
+    Engine::Json json{{"_id", id_.empty() ? Engine::Json() : Engine::Json(id_)},
+                      {"_foundWordIndexes", foundWordIndexes_.Items()},
+                      {"_foundWordIndexesFromHint", foundWordIndexesFromHint_.Items()},
+                      {"_hiddenLetterPositionsFromFan", hiddenLetterPositionsFromFan_.Items()},
+                      {"_nUsedHint", nUsedHint_},
+                      {"_nUsedFan", nUsedFan_},
+                      {"_nRotationUsed", nRotationUsed_},
+                      {"_score", score_},
+                      {"_currentRotation", currentRotation_},
+                      {"_elapsedSeconds", elapsedSeconds_},
+                      {"_timeLevelElapsedTime", timeLevelElapsedTime_}};
+    if (isCompletionPaid_) json["_isCompletionPaid"] = true;
+    return Engine::WriteJson(json);
 }
 
 void BoardState::SetNUsedHint(int count) {

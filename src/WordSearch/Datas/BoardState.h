@@ -40,6 +40,8 @@ public:
     void SetElapsedSeconds(float seconds) override { elapsedSeconds_ = seconds; }
     float TimedLevelElapsedTime() const override { return timeLevelElapsedTime_; }
     void SetTimedLevelElapsedTime(float seconds) override { timeLevelElapsedTime_ = seconds; }
+    bool IsCompletionPaid() const override { return isCompletionPaid_; }
+    void MarkCompletionPaid() override { isCompletionPaid_ = true; }
 
 private:
     std::string id_;
@@ -53,6 +55,7 @@ private:
     float currentRotation_ = 0;
     float elapsedSeconds_ = 0;
     float timeLevelElapsedTime_ = 0;
+    bool isCompletionPaid_ = false;
 };
 
 }  // namespace Vellamir::WordSearch

@@ -41,6 +41,10 @@ public:
     virtual float TimedLevelElapsedTime() const = 0;
     virtual void SetTimedLevelElapsedTime(float seconds) = 0;
 
+    /// Whether completing the board has been counted and its stars paid, which a replay must not do again.
+    virtual bool IsCompletionPaid() const = 0;
+    virtual void MarkCompletionPaid() = 0;
+
     virtual std::string ToJson() const = 0;
 
 protected:

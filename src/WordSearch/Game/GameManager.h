@@ -7,10 +7,10 @@
 #include "Engine/Core/Event.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Time/DateTime.h"
-#include "Engine/Time/TimeSpan.h"
 #include "WordSearch/Datas/BoardConfig.h"
 #include "WordSearch/Datas/BoardManager.h"
 #include "WordSearch/Game/BoosterType.h"
+#include "WordSearch/Game/Grid/IWordPositionNotFoundChecker.h"
 #include "WordSearch/GameOver/GameOverUserChoice.h"
 
 namespace Vellamir::Common {
@@ -25,7 +25,6 @@ class CharacterGrid;
 class GameScreen;
 class LevelConfig;
 class PausePopup;
-class ProgressionToRewardsProvider;
 class WordList;
 
 enum class GameState { Ui = 0, Game = 1 };
@@ -46,7 +45,7 @@ enum class BoardPhase {
 /// Two rules keep overlapping requests apart. A start that waits is dropped once a later start or another screen has
 /// overtaken it. And whatever waits on behalf of a board is a `Routine`: leaving the board, by any road, stops them
 /// all.
-class GameManager final : public Engine::Component {
+class GameManager final : public Engine::Component, public IWordPositionNotFoundChecker {
 public:
     // Switches that make every board behave as one of that kind.
     bool debugTimeLimitedGlobalMode = false;
@@ -100,7 +99,7 @@ public:
     // Words
 
     /// The word still to find that runs between the two cells, either way.
-    std::optional<WordPosition> TryGetNotFoundWordPosition(Engine::Vector2Int from, Engine::Vector2Int to) const;
+    std::optional<WordPosition> TryGetNotFoundWordPosition(Engine::Vector2Int from, Engine::Vector2Int to) override;
     Engine::Routine OnWordFound(WordPosition word, bool hintUsed);
 
     // Boosters. Each task completes when the booster's effect has played; one that cannot help costs nothing.
@@ -141,12 +140,13 @@ private:
     bool IsTimedPerWord() const;
     bool IsOneWordAtATime() const;
     bool HasStarsToCollect() const;
+    std::optional<WordPosition> WordAskedFor() const;
     WordSearch::CharacterGrid& CharacterGrid() const;
     WordSearch::WordList& WordList() const;
     void StoreProgress() const;
     void OnBoardQuit();
     void OnLevelEndedBeforeWin() { UpdateElapsedSeconds(); }
-    void OnQuitting();
+    void OnQuitting() { SaveBoard(); }
     void OnScreenClosed(Common::BaseScreen& screen);
     void LeaveBoard();
     void LeaveForModeScreen(WordSearch::LevelMode mode);
@@ -162,6 +162,7 @@ private:
                                WordSearch::LevelMode mode, std::shared_ptr<IBoardState> progress);
     Engine::Routine SetupGame(Engine::Handle<GameScreen> screen, std::shared_ptr<BoardManager> board);
     void ReplayProgress();
+    void ShowBoardTopBar();
 
     // GameManagerWords.cpp
     void CharacterGrid_WordFound(WordSearch::CharacterGrid& grid, const WordPosition& word);
@@ -176,9 +177,7 @@ private:
     Engine::Routine OnBoardCompleted();
     bool SettleCompletion();
     Engine::Routine CelebrateStars(bool justPaid);
-    Engine::Routine FinishAdventure();
-    Engine::Routine FinishThemeBoard(std::shared_ptr<ProgressionToRewardsProvider> provider);
-    void FinishChallenge();
+    Engine::Routine AnnounceAdventureUnlocks(std::string previousBackground);
 
     // GameManagerBoosters.cpp
     void PayFor(BoosterType booster);
@@ -194,7 +193,7 @@ private:
     void CurrentTimer_OnEnded() { GameOver(); }
     Engine::Routine GameOver();
     Engine::Task<GameOverUserChoice> GameOver(bool continueAllowed);
-    void ShowBoardTopBar();
+    void ContinueBoard();
 
     std::shared_ptr<BoardManager> board_;
     WordSearch::LevelMode levelMode_ = WordSearch::LevelMode::Adventure;

@@ -10,6 +10,8 @@
 #include "WordSearch/Datas/Rewards/RewardAssets.h"
 #include "WordSearch/Game/GameSettings.h"
 #include "WordSearch/Game/Grid/WordScore.h"
+#include "WordSearch/GameOver/GameOverBannerAnim.h"
+#include "WordSearch/GameOver/GameOverPopup.h"
 #include "WordSearch/Levels/LevelConfigsManager.h"
 #include "WordSearch/Publisher/AdvertBreak.h"
 #include "WordSearch/Publisher/LegalPage.h"
@@ -17,6 +19,8 @@
 #include "WordSearch/Startup/LoadingScreenTemplate.h"
 #include "WordSearch/Startup/LocalizationConfigLoader.h"
 #include "WordSearch/Themes/ThemesConfig.h"
+#include "WordSearch/UI/GameScreen.h"
+#include "WordSearch/UI/PausePopup.h"
 
 namespace Vellamir::WordSearch {
 namespace {
@@ -26,6 +30,10 @@ void AddTemplates() {
     AddTemplate("UIManager", Common::UIManagerTemplate);
     AddTemplate("SoundsManager", SoundsManagerTemplate);
     AddTemplate("LoadingScreen", LoadingScreenTemplate);
+    AddTemplate("GameScreen", GameScreenTemplate);
+    AddTemplate("PausePopup", PausePopupTemplate);
+    AddTemplate("GameOverBannerAnim", GameOverBannerAnimTemplate);
+    AddTemplate("GameOverPopup", GameOverPopupTemplate);
     AddTemplate("AdvertBreak", AdvertBreakTemplate);
     AddTemplate("WordScore", WordScoreTemplate);
     AddTemplate("LegalPage", LegalPageTemplate);

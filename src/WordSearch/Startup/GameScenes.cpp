@@ -4,6 +4,7 @@
 #include "Engine/Graphics/Canvas.h"
 #include "Engine/Input/EventSystem.h"
 #include "Engine/Scene/Scenes.h"
+#include "WordSearch/Game/GameManager.h"
 #include "WordSearch/Startup/Starter.h"
 
 namespace Vellamir::WordSearch {
@@ -34,6 +35,7 @@ void BootScene(SceneObject& scene) {
 void GameScene(SceneObject& scene) {
     AddBackdrop(scene);
     scene.AddChild("EventSystem").Add<Engine::EventSystem>();
+    scene.AddChild("GameManager").Add<GameManager>();
 }
 
 }  // namespace

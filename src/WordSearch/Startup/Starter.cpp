@@ -18,9 +18,11 @@
 #include "Engine/Input/Input.h"
 #include "Engine/Scene/Scenes.h"
 #include "Engine/Tasks/Waits.h"
+#include "WordSearch/Game/GameManager.h"
 #include "WordSearch/Game/UserDatas.h"
 #include "WordSearch/Startup/GameScenes.h"
 #include "WordSearch/Startup/LoadSteps.h"
+#include "WordSearch/UI/MenuScreen.h"
 
 namespace Vellamir::WordSearch {
 namespace {
@@ -108,7 +110,13 @@ Task<> Starter::Boot() {
 }
 
 /// Opens the first screen.
-void Starter::OnSceneChanged() {}
+void Starter::OnSceneChanged() {
+    if (UserDatas::TutoIsCompleted()) {
+        UIManager::SetScreen<MenuScreen>();
+    } else {
+        GameManager::Instance()->StartTutorial();
+    }
+}
 
 Task<> Starter::WaitForPersistentDataPathAsync() {
     return Engine::PollUntil([] { return is_directory(Engine::Application::Info().persistentDataFolder); },

@@ -23,6 +23,7 @@ class ButtonEnablable;
 class CharacterGrid;
 class CongratsEndAnim;
 class CongratsMessageAnim;
+class GameManager;
 class TutorialHand;
 class WordList;
 enum class Consumable;
@@ -118,14 +119,15 @@ private:
     void OnOpened() override;
     void OnClosing() override;
 
-    Engine::Routine FanButton_Click();
-    Engine::Routine HintWordButton_Click();
-    Engine::Routine RotateButton_Click();
+    bool IsBoardInPlay() const;
+    Engine::Routine UseBooster(Engine::Task<> (GameManager::*booster)());
+    void FanButton_Click();
+    void HintWordButton_Click();
+    void RotateButton_Click();
     void HintCheatButton_OnClick();
     void Consumables_ConsumableAmountUpdated(Consumable consumable, int finalValue, int delta);
-    void CreateTutoFocus();
+    Engine::Image& AddTutoHole();
 
-    Engine::Handle<Engine::SceneObject> tutoFocusContainer_;
     Engine::Handle<Engine::Image> tutoFocusDarkPanel_;
     std::vector<Engine::Handle<BoosterButton>> boosterButtons_;
     Engine::Tween hintShake_;

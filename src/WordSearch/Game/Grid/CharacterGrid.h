@@ -210,6 +210,8 @@ public:
     /// Whether a whole fan's worth of letters is left.
     bool HasUselessLetters() const;
     bool NoMoreUselessLettersToRemove() const { return !HasUselessLetters(); }
+    /// Whether any letter at all is left.
+    bool HasLettersLeftForFan() const { return !CellsLeftForFan().empty(); }
     /// The fan. False, at once, when one is running.
     Engine::Task<bool> RemoveUselessLetters();
     void ShowUselessCharacterGridItem(CharacterGridItem& cell, float delay);
