@@ -5,14 +5,19 @@
 #include "Common/UI/Screens/OfferMessagePopup.h"
 #include "Common/UI/Screens/UIManager.h"
 #include "Engine/Scene/Resources.h"
+#include "WordSearch/AdventureMode/GameModeUnlockPopup.h"
 #include "WordSearch/Audio/SoundResources.h"
+#include "WordSearch/Collections/CollectionUnlockPopup.h"
 #include "WordSearch/Collections/CollectionsConfig.h"
+#include "WordSearch/Collections/CollectionsPreviewPopup.h"
+#include "WordSearch/Collections/CollectionsTutoPopup.h"
 #include "WordSearch/Datas/Rewards/RewardAssets.h"
 #include "WordSearch/Game/GameSettings.h"
 #include "WordSearch/Game/Grid/WordScore.h"
 #include "WordSearch/GameOver/GameOverBannerAnim.h"
 #include "WordSearch/GameOver/GameOverPopup.h"
 #include "WordSearch/Levels/LevelConfigsManager.h"
+#include "WordSearch/ProgressionToRewards/ProgressionToRewardsPopup.h"
 #include "WordSearch/Publisher/AdvertBreak.h"
 #include "WordSearch/Publisher/LegalPage.h"
 #include "WordSearch/Startup/GameScenes.h"
@@ -39,6 +44,12 @@ void AddTemplates() {
     AddTemplate("LegalPage", LegalPageTemplate);
     AddTemplate("MessagePopup", Common::MessagePopupTemplate);
     AddTemplate("OfferMessagePopup", Common::OfferMessagePopupTemplate);
+    AddTemplate("GameModeUnlockPopup", GameModeUnlockPopupTemplate);
+    AddTemplate("ProgressionToRewardsPopup", ProgressionToRewardsPopupTemplate);
+    AddTemplate("ProgressionToRewardsPopupWithMissions", ProgressionToRewardsPopupWithMissionsTemplate);
+    AddTemplate("CollectionsPreviewPopup", CollectionsPreviewPopupTemplate);
+    AddTemplate("CollectionsTutoPopup", CollectionsTutoPopupTemplate);
+    AddTemplate("CollectionUnlockPopup", CollectionUnlockPopupTemplate);
 }
 
 void AddAssets() {

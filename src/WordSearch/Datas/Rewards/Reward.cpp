@@ -11,10 +11,10 @@ std::optional<std::string> Reward::TryGetDescription() const {
     return description;
 }
 
-std::string Reward::AsLocalizedString() const {
+std::string Reward::AsLocalizedString(int shownAmount) const {
     const RewardType type = Type();
     const bool isCountable = type == RewardType::COIN || type == RewardType::FAN || type == RewardType::HINT;
-    return Engine::Localization::Translate(Engine::EnumName(type) + (isCountable && amount >= 2 ? "_PLURAL" : ""));
+    return Engine::Localization::Translate(Engine::EnumName(type) + (isCountable && shownAmount >= 2 ? "_PLURAL" : ""));
 }
 
 }  // namespace Vellamir::WordSearch

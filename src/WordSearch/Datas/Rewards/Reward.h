@@ -26,7 +26,9 @@ public:
     /// Nothing when it is absent or empty.
     std::optional<std::string> TryGetDescription() const;
     /// The translated name of its kind, in the plural where the amount asks for it.
-    std::string AsLocalizedString() const;
+    std::string AsLocalizedString() const { return AsLocalizedString(amount); }
+    std::string AsLocalizedString(int shownAmount) const;
+    const Engine::Sprite& PreviewOrImage() const { return imagePreview ? imagePreview : image; }
 };
 
 }  // namespace Vellamir::WordSearch
