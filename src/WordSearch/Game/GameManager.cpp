@@ -18,6 +18,8 @@
 #include "WordSearch/Game/GameSettings.h"
 #include "WordSearch/Game/Grid/CharacterGrid.h"
 #include "WordSearch/Game/UserDatas.h"
+#include "WordSearch/Genius/GeniusScreen.h"
+#include "WordSearch/Themes/ThemesScreen.h"
 #include "WordSearch/UI/GameScreen.h"
 #include "WordSearch/UI/MenuScreen.h"
 #include "WordSearch/UI/PausePopup.h"
@@ -179,6 +181,8 @@ void GameManager::LeaveForModeScreen(WordSearch::LevelMode mode) {
     LeaveBoard();
     switch (mode) {
         case WordSearch::LevelMode::Adventure: UIManager::SetScreen<MenuScreen>(); return;
+        case WordSearch::LevelMode::Themes: UIManager::SetScreen<ThemesScreen>(); return;
+        case WordSearch::LevelMode::Genius: UIManager::SetScreen<GeniusScreen>(); return;
         default: break;
     }
     throw NotImplementedError(EnumName(mode));

@@ -6,6 +6,7 @@
 #include "WordSearch/Datas/BoardManager.h"
 #include "WordSearch/Game/UserDatas.h"
 #include "WordSearch/Genius/GeniusConfig.h"
+#include "WordSearch/Genius/GeniusScreen.h"
 
 namespace Vellamir::WordSearch {
 
@@ -26,7 +27,7 @@ std::shared_ptr<Reward> GeniusModeProgressionToRewardProvider::GetReward() const
 }
 
 BoardTask GeniusModeProgressionToRewardProvider::GetNextBoardConfigAsync() const {
-    co_return co_await GeniusConfig::GetBoardConfig(GeniusConfig::GetThemeDefinitionFromBoardId(board_->ID()));
+    return GeniusScreen::GetBoardConfig(board_->ID());
 }
 
 void GeniusModeProgressionToRewardProvider::OnRewardClaimed() {

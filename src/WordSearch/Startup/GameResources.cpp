@@ -11,11 +11,14 @@
 #include "WordSearch/Collections/CollectionsConfig.h"
 #include "WordSearch/Collections/CollectionsPreviewPopup.h"
 #include "WordSearch/Collections/CollectionsTutoPopup.h"
+#include "WordSearch/DailyGift/DailyGiftPopup.h"
+#include "WordSearch/DailyGift/DailyGiftSystem.h"
 #include "WordSearch/Datas/Rewards/RewardAssets.h"
 #include "WordSearch/Game/GameSettings.h"
 #include "WordSearch/Game/Grid/WordScore.h"
 #include "WordSearch/GameOver/GameOverBannerAnim.h"
 #include "WordSearch/GameOver/GameOverPopup.h"
+#include "WordSearch/Genius/GeniusScreen.h"
 #include "WordSearch/Levels/LevelConfigsManager.h"
 #include "WordSearch/ProgressionToRewards/ProgressionToRewardsPopup.h"
 #include "WordSearch/Publisher/AdvertBreak.h"
@@ -24,6 +27,7 @@
 #include "WordSearch/Startup/LoadingScreenTemplate.h"
 #include "WordSearch/Startup/LocalizationConfigLoader.h"
 #include "WordSearch/Themes/ThemesConfig.h"
+#include "WordSearch/Themes/ThemesScreen.h"
 #include "WordSearch/UI/GameScreen.h"
 #include "WordSearch/UI/PausePopup.h"
 
@@ -35,6 +39,9 @@ void AddTemplates() {
     AddTemplate("UIManager", Common::UIManagerTemplate);
     AddTemplate("SoundsManager", SoundsManagerTemplate);
     AddTemplate("LoadingScreen", LoadingScreenTemplate);
+    AddTemplate("ThemesScreen", ThemesScreenTemplate);
+    AddTemplate("GeniusScreen", GeniusScreenTemplate);
+    AddTemplate("DailyGiftPopup", DailyGiftPopupTemplate);
     AddTemplate("GameScreen", GameScreenTemplate);
     AddTemplate("PausePopup", PausePopupTemplate);
     AddTemplate("GameOverBannerAnim", GameOverBannerAnimTemplate);
@@ -57,6 +64,7 @@ void AddAssets() {
     AddSoundAssets();
     AddRewardAssets();
     AddAsset<GameSettings>("GameSettings", ConfigureGameSettings);
+    AddAsset<DailyGiftSystem>("DailyGiftSystem");
     AddAsset<ThemesConfig>("ThemesConfig");
     AddAsset<CollectionsConfig>("CollectionsConfig");
     AddAsset<LevelConfigsManager>("LevelConfigsManager");

@@ -6,6 +6,7 @@
 #include "Common/Services/Log.h"
 #include "Common/Sounds/SoundsManager.h"
 #include "WordSearch/Collections/CollectionsConfig.h"
+#include "WordSearch/DailyGift/DailyGiftSystem.h"
 #include "WordSearch/Game/Consumables.h"
 #include "WordSearch/Game/GameSettings.h"
 #include "WordSearch/Levels/LevelConfigsManager.h"
@@ -48,6 +49,7 @@ std::vector<Common::LoadStep> LoadSteps() {
     return {
         {"SoundsManager", [] { return Common::SoundsManager::Instance().Initialize(); }},
         {"Log", AtOnce(Log::Initialize)},
+        {"DailyGiftSystem", AtOnce([] { DailyGiftSystem::Instance().Initialize(); })},
         {"ThemesConfig", [] { return ThemesConfig::Instance()->Initialize(); }},
         {"LevelConfigsManager", [] { return LevelConfigsManager::Instance()->Initialize(); }, {"ThemesConfig"}},
         {"CollectionsConfig", [] { return CollectionsConfig::Instance()->Initialize(); }, {"ConsumablesManager"}},

@@ -5,6 +5,7 @@
 #include "WordSearch/Datas/Rewards/RewardBuilder.h"
 #include "WordSearch/Game/UserDatas.h"
 #include "WordSearch/Themes/ThemesConfig.h"
+#include "WordSearch/Themes/ThemesScreen.h"
 
 namespace Vellamir::WordSearch {
 
@@ -32,7 +33,7 @@ RewardedBoards ThemesModeProgressionToRewardProvider::FindRewardedBoards() const
 }
 
 BoardTask ThemesModeProgressionToRewardProvider::GetNextBoardConfigAsync() const {
-    co_return co_await ThemesConfig::GetBoardConfig(ThemesConfig::GetThemeDefinitionFromBoardId(board_->ID()));
+    return ThemesScreen::GetBoardConfig(board_->ID());
 }
 
 void ThemesModeProgressionToRewardProvider::OnRewardClaimed() {
