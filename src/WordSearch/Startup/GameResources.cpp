@@ -1,5 +1,6 @@
 #include "WordSearch/Startup/GameResources.h"
 
+#include "Common/Colors/ColorPalette.h"
 #include "Common/Configs/LocalConfigData.h"
 #include "Common/UI/Screens/MessagePopup.h"
 #include "Common/UI/Screens/OfferMessagePopup.h"
@@ -28,6 +29,7 @@
 #include "WordSearch/Startup/LocalizationConfigLoader.h"
 #include "WordSearch/Themes/ThemesConfig.h"
 #include "WordSearch/Themes/ThemesScreen.h"
+#include "WordSearch/UI/Backdrop.h"
 #include "WordSearch/UI/GameScreen.h"
 #include "WordSearch/UI/PausePopup.h"
 
@@ -65,6 +67,7 @@ void AddAssets() {
     AddRewardAssets();
     AddAsset<GameSettings>("GameSettings", ConfigureGameSettings);
     AddAsset<DailyGiftSystem>("DailyGiftSystem");
+    AddAsset<Common::ColorPalette>("BackdropPalette", ConfigureBackdropPalette);
     AddAsset<ThemesConfig>("ThemesConfig");
     AddAsset<CollectionsConfig>("CollectionsConfig");
     AddAsset<LevelConfigsManager>("LevelConfigsManager");

@@ -1,26 +1,15 @@
 #include "WordSearch/Startup/GameScenes.h"
 
-#include "Common/UI/Kit/Kit.h"
-#include "Engine/Graphics/Canvas.h"
 #include "Engine/Input/EventSystem.h"
 #include "Engine/Scene/Scenes.h"
 #include "WordSearch/Game/GameManager.h"
 #include "WordSearch/Startup/Starter.h"
+#include "WordSearch/UI/Backdrop.h"
 
 namespace Vellamir::WordSearch {
 namespace {
 
 using Engine::SceneObject;
-namespace Kit = Common::Kit;
-namespace Style = Common::Style;
-
-/// Behind everything, over the whole window.
-void AddBackdrop(SceneObject& scene) {
-    Engine::Image& backdrop = Kit::Shape(scene, "Backdrop", {}, Style::White, 0);
-    backdrop.SetCoversWindow(true);
-    backdrop.SetGradient(Style::Accent, Style::Lilac);
-    backdrop.Owner().Add<Engine::Canvas>().sortingOrder = -100;
-}
 
 void BootScene(SceneObject& scene) {
     AddBackdrop(scene);

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cmath>
+
+#include "Engine/Math/Math.h"
+
+namespace Vellamir::Common {
+
+inline constexpr float FullTurn = 2 * Engine::Pi;
+
+/// Where sample `index` of `count` lies around a loop: 1 is never reached.
+inline float RatioAround(int index, int count) {
+    return static_cast<float>(index) / static_cast<float>(count);
+}
+
+/// Where sample `index` of `count` lies along a line: the first at 0, the last at 1, a lone one at 0.
+inline float RatioAlong(int index, int count) {
+    return count > 1 ? RatioAround(index, count - 1) : 0;
+}
+
+/// The cosine and the sine of that many turns after `startDegrees`.
+inline Engine::Vector2 OnUnitCircle(float turns, float startDegrees = 0) {
+    const float angle = glm::radians(startDegrees) + FullTurn * turns;
+    return {std::cos(angle), std::sin(angle)};
+}
+
+/// Lays a point in the xz plane, at that height.
+inline Engine::Vector3 Horizontal(Engine::Vector2 point, float y = 0) {
+    return {point.x, y, point.y};
+}
+
+}  // namespace Vellamir::Common
