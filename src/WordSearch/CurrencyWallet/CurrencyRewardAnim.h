@@ -12,7 +12,7 @@ class Label;
 namespace Vellamir::WordSearch {
 
 /// The banner that announces coins won in play, and flies them into the top bar. There is one, outside the screens,
-/// and it never touches the input lock. The coins themselves are the caller's business.
+/// and it never locks input. The coins themselves are the caller's business.
 class CurrencyRewardAnim final : public Common::AnimatedUIElement {
 public:
     Engine::Handle<Engine::SceneObject> container;

@@ -62,11 +62,8 @@ public:
 protected:
     void OnStarted() override;
     void OnDeactivated() override;
-    void OnRemoved() override;
 
 private:
-    class Item;
-
     std::shared_ptr<const CurrencyMovementSettings> SettingsOf(CurrencyMovement movement) const;
     int DisplayedCount(int amount) const;
     Engine::Task<> BeginFlight();
@@ -76,7 +73,8 @@ private:
     void Bounce(const CurrencyMovementSettings& settings);
     void UpdateCounter();
     void DiscardItems();
-    Engine::Task<> EndFlight();
+    void EndFlightIfEmpty();
+    Engine::Task<> FoldThenComplete(Engine::CompletionSource<> flight);
 
     std::optional<Engine::CompletionSource<>> pendingFlight_;
     /// Also counts those that have yet to appear.

@@ -24,6 +24,10 @@ public:
 
 protected:
     void OnStarted() override;
+
+private:
+    /// Until then there is no earlier amount to count from.
+    bool hasStarted_ = false;
 };
 
 }  // namespace Vellamir::WordSearch

@@ -31,7 +31,9 @@
 #include "WordSearch/Themes/ThemesScreen.h"
 #include "WordSearch/UI/Backdrop.h"
 #include "WordSearch/UI/GameScreen.h"
+#include "WordSearch/UI/MenuScreen.h"
 #include "WordSearch/UI/PausePopup.h"
+#include "WordSearch/UI/TopBar.h"
 
 namespace Vellamir::WordSearch {
 namespace {
@@ -48,6 +50,8 @@ void AddTemplates() {
     AddTemplate("PausePopup", PausePopupTemplate);
     AddTemplate("GameOverBannerAnim", GameOverBannerAnimTemplate);
     AddTemplate("GameOverPopup", GameOverPopupTemplate);
+    AddTemplate("TopBar", TopBarTemplate);
+    AddTemplate("MenuScreen", MenuScreenTemplate);
     AddTemplate("AdvertBreak", AdvertBreakTemplate);
     AddTemplate("WordScore", WordScoreTemplate);
     AddTemplate("LegalPage", LegalPageTemplate);

@@ -2,9 +2,11 @@
 
 #include "Engine/Input/EventSystem.h"
 #include "Engine/Scene/Scenes.h"
+#include "WordSearch/CurrencyWallet/CurrencyRewardAnim.h"
 #include "WordSearch/Game/GameManager.h"
 #include "WordSearch/Startup/Starter.h"
 #include "WordSearch/UI/Backdrop.h"
+#include "WordSearch/UI/Background.h"
 
 namespace Vellamir::WordSearch {
 namespace {
@@ -25,6 +27,8 @@ void GameScene(SceneObject& scene) {
     AddBackdrop(scene);
     scene.AddChild("EventSystem").Add<Engine::EventSystem>();
     scene.AddChild("GameManager").Add<GameManager>();
+    BackgroundTemplate(scene.AddChild("Background"));
+    CurrencyRewardAnimTemplate(scene.AddChild("CurrencyRewardAnim"));
 }
 
 }  // namespace

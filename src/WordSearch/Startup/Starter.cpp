@@ -8,6 +8,7 @@
 #include "Common/Server/Request.h"
 #include "Common/Services/ApplicationPlayToken.h"
 #include "Common/Services/Log.h"
+#include "Common/Services/ResourcesTools.h"
 #include "Common/UI/Screens/LoadingScreen.h"
 #include "Common/UI/Screens/UIManager.h"
 #include "Engine/Core/Error.h"
@@ -107,6 +108,7 @@ Task<> Starter::Boot() {
 
     co_await Service<Engine::Publisher>().ServicesReady();
     gameScene->allowActivation = true;
+    Common::ResourcesTools::GetTemplateOrThrow("TopBar").Instantiate(UIManager::Root());
 }
 
 /// Opens the first screen.

@@ -11,6 +11,7 @@
 #include "WordSearch/UI/ButtonEnablable.h"
 #include "WordSearch/UI/CongratsEndAnim.h"
 #include "WordSearch/UI/CongratsMessageAnim.h"
+#include "WordSearch/UI/FreeCoinsButton.h"
 #include "WordSearch/UI/GameScreen.h"
 
 namespace Vellamir::WordSearch {
@@ -68,6 +69,8 @@ void AddButtonsArea(GameScreen& screen) {
     screen.hintBoosterButton = AddBoosterButton(row, BoosterType::HINT, InRow(0, BoosterButtonSize));
     screen.fanBoosterButton = AddBoosterButton(row, BoosterType::FAN, InRow(Step, BoosterButtonSize));
     AddNonListedWordsCounter(screen, row);
+    screen.freeCoinsButton = MakeEnablable(
+        AddCompactFreeCoinsButton(row, Kit::At(Anchor::Center, {370, 0}, {220, Style::TouchSize})).Owner());
 }
 
 void AddBoard(GameScreen& screen, SceneObject& root) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "Common/UI/Screens/AnimatedUIElement.h"
 #include "Engine/Animation/Tween.h"
@@ -73,7 +74,8 @@ public:
     /// Of the pause and collection buttons, until the next layout.
     void DisableButtonsInteractivity();
 
-    /// Flies coins that are in the inventory already from the world position `from` into the wallet.
+    /// Flies coins that are in the inventory already from the world position `from` into the wallet, over any
+    /// popup. A closed bar opens for as long as that takes.
     Engine::Task<> CreateCoinsAt(int coinsAmount, Engine::Vector2 from);
     Engine::Task<> CreateStarsAt(int starsAmount, WordList& wordList);
 
@@ -94,8 +96,10 @@ private:
     Engine::Task<> OpenCollections();
 
     Layout layout_ = Layout::Main;
-    int lastRequest_ = 0;
+    /// Waits for the bar to have closed.
+    std::optional<Layout> nextLayout_;
     int coinFlights_ = 0;
+    bool openedForCoins_ = false;
     /// 0 until the width first changes.
     float initialWidth_ = 0;
     int lastBestScoreShown_ = 0;
