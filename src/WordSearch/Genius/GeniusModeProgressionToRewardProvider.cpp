@@ -5,7 +5,6 @@
 #include "Engine/Text/Localization.h"
 #include "WordSearch/Datas/BoardManager.h"
 #include "WordSearch/Game/UserDatas.h"
-#include "WordSearch/Genius/GeniusConfig.h"
 #include "WordSearch/Genius/GeniusScreen.h"
 
 namespace Vellamir::WordSearch {

@@ -1,5 +1,9 @@
+#include <algorithm>
+
 #include <fmt/format.h>
 
+#include "Common/Missions/MissionsContainer.h"
+#include "Common/Missions/MissionsManager.h"
 #include "Common/UI/Buttons/AutoClickButton.h"
 #include "Common/UI/Kit/Kit.h"
 #include "Engine/Graphics/Greyscale.h"
@@ -17,7 +21,7 @@ using namespace Engine;
 namespace Kit = Common::Kit;
 namespace Style = Common::Style;
 
-constexpr float CardWidth = 920;
+constexpr float CardWidth = Style::ContentWidth;
 
 /// What the missions' card leaves to the rest.
 struct Proportions {
@@ -70,6 +74,15 @@ void AddObjectives(ProgressionToRewardsPopup& popup) {
                                     AddProgressBarRewardItem(card, "SecondObjective", row, Style::Sky)};
 }
 
+void AddMissions(ProgressionToRewardsPopup& popup) {
+    constexpr int RowsInView = 4;
+    const auto boxFor = [](int rows) { return Kit::Sized(CardWidth, Common::MissionsContainer::HeightFor(rows)); };
+    const int rows = Common::MissionsManager::MaxSimultaneousMissions();
+    SceneObject& list = Kit::ScrollArea(*popup.popupGroup, "MissionsArea", boxFor(std::min(rows, RowsInView))).content;
+    list.Add<VerticalLayout>();
+    Common::AddMissionsContainer(list, boxFor(rows));
+}
+
 Common::AutoClickButton& AddNextButton(SceneObject& row, float width) {
     const Kit::ButtonParts next =
         Kit::PrimaryButton(row, "Next", {.term = "Next", .box = Kit::Sized(width, Style::ButtonHeight)});
@@ -83,7 +96,7 @@ void AddButtons(ProgressionToRewardsPopup& popup) {
     popup.buttonsGroup = row;
 
     const Kit::ButtonParts advert =
-        Kit::AdvertButton(row, "Multiply", {.box = Kit::Sized(524, Style::ButtonHeight), .textSize = 50});
+        Kit::AdvertButton(row, "Multiply", {.box = Kit::Sized(564, Style::ButtonHeight), .textSize = 50});
     Kit::Badge(advert.object, "Multiplier", fmt::format("x{}", GameSettings::AdRewardMultiplier()));
     popup.adsButton = advert.button;
     popup.adRewardMultiplierText = advert.label;
@@ -114,7 +127,9 @@ void ProgressionToRewardsPopupTemplate(SceneObject& root) {
 }
 
 void ProgressionToRewardsPopupWithMissionsTemplate(SceneObject& root) {
+    if (!Common::MissionsManager::Instance()->AreMissionsAvailable()) return ProgressionToRewardsPopupTemplate(root);
     ProgressionToRewardsPopup& popup = AddBody(root, {.prizeSize = 300, .spacing = 24});
+    AddMissions(popup);
     AddButtons(popup);
 }
 

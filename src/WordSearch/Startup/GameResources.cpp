@@ -10,6 +10,7 @@
 #include "WordSearch/Audio/SoundResources.h"
 #include "WordSearch/Collections/CollectionUnlockPopup.h"
 #include "WordSearch/Collections/CollectionsConfig.h"
+#include "WordSearch/Collections/CollectionsPopup.h"
 #include "WordSearch/Collections/CollectionsPreviewPopup.h"
 #include "WordSearch/Collections/CollectionsTutoPopup.h"
 #include "WordSearch/DailyGift/DailyGiftPopup.h"
@@ -60,6 +61,7 @@ void AddTemplates() {
     AddTemplate("GameModeUnlockPopup", GameModeUnlockPopupTemplate);
     AddTemplate("ProgressionToRewardsPopup", ProgressionToRewardsPopupTemplate);
     AddTemplate("ProgressionToRewardsPopupWithMissions", ProgressionToRewardsPopupWithMissionsTemplate);
+    AddTemplate("CollectionsPopup", CollectionsPopupTemplate);
     AddTemplate("CollectionsPreviewPopup", CollectionsPreviewPopupTemplate);
     AddTemplate("CollectionsTutoPopup", CollectionsTutoPopupTemplate);
     AddTemplate("CollectionUnlockPopup", CollectionUnlockPopupTemplate);
