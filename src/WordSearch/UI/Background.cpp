@@ -9,6 +9,7 @@
 #include "WordSearch/Datas/Rewards/RewardBuilder.h"
 #include "WordSearch/Game/UserDatas.h"
 #include "WordSearch/Levels/LevelConfigsManager.h"
+#include "WordSearch/UI/BackdropTint.h"
 
 namespace Vellamir::WordSearch {
 namespace {
@@ -114,6 +115,7 @@ void Background::FadeOut(Sprite previous) {
 void BackgroundTemplate(SceneObject& root) {
     root.Add<Canvas>().OverrideSorting(-90);
     auto& scenery = root.Add<Background>();
+    root.Add<BackdropTint>();
     scenery.background = AddScenery(root, "Current");
     scenery.foreground = AddScenery(root, "Previous");
     scenery.defaultBackground =

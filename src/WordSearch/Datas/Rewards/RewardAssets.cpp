@@ -1,10 +1,13 @@
 #include "WordSearch/Datas/Rewards/RewardAssets.h"
 
+#include <cstdint>
 #include <string>
 
+#include "Common/Colors/ColorPalette.h"
 #include "Engine/Scene/Resources.h"
 #include "WordSearch/Datas/LevelModeBackwardCompatibility.h"
 #include "WordSearch/Datas/Rewards/RewardBuilder.h"
+#include "WordSearch/UI/Backdrop.h"
 
 namespace Vellamir::WordSearch {
 namespace {
@@ -19,9 +22,15 @@ std::shared_ptr<Kind> MakeTemplate(const char* name, const char* image) {
     });
 }
 
-void AddBackground(const std::string& picture) {
-    AddAsset<BackgroundReward>(RewardBuilder::MakeRewardID(RewardType::BACKGROUND, picture),
-                               [picture](BackgroundReward& reward) { reward.image = "backgrounds/" + picture; });
+/// The colours are those of the gradient behind the picture. `top` is dark enough for white titles.
+void AddBackground(const std::string& picture, std::uint32_t top, std::uint32_t middle, std::uint32_t bottom) {
+    using Engine::Color;
+    AddAsset<BackgroundReward>(
+        RewardBuilder::MakeRewardID(RewardType::BACKGROUND, picture), [=](BackgroundReward& reward) {
+            reward.image = "backgrounds/" + picture;
+            reward.colorPalette = Engine::Asset::Create<Common::ColorPalette>();
+            reward.colorPalette->colors = BackdropColors(Color::Hex(top), Color::Hex(middle), Color::Hex(bottom));
+        });
 }
 
 void AddMode(LevelMode mode, const char* image) {
@@ -42,10 +51,15 @@ void AddRewardAssets() {
         builder.hintTemplate = MakeTemplate<HintReward>("Hint", "hint");
     });
 
-    for (const char* picture :
-         {"default", "aurora", "city", "desert", "forest", "meadow", "mountains", "ocean", "sunset"}) {
-        AddBackground(picture);
-    }
+    AddBackground("default", 0x147FC4, 0x2DB3C4, 0xB4EBD9);
+    AddBackground("aurora", 0x14214F, 0x1D6F86, 0x5FD0A8);
+    AddBackground("city", 0x2B2F77, 0x7350B0, 0xF29AA8);
+    AddBackground("desert", 0xC4542B, 0xEE9A4A, 0xFBE0A6);
+    AddBackground("forest", 0x14604F, 0x38A06B, 0xBEE39A);
+    AddBackground("meadow", 0x2A7FC9, 0x62C2C0, 0xB9E68E);
+    AddBackground("mountains", 0x36529F, 0x7C9BDB, 0xDCE7F8);
+    AddBackground("ocean", 0x0C4F9E, 0x1E9AD0, 0x8BE3E3);
+    AddBackground("sunset", 0x6A3596, 0xE5607C, 0xFFC277);
 
     AddMode(LevelMode::Challenge, "emoji:📅");
     AddMode(LevelMode::Themes, "emoji:📚");
