@@ -11,7 +11,7 @@ void ResetSaveButton::OnStarted() {
 }
 
 void ResetSaveButton::OnClick() {
-    SaveManager::DeleteAll();
+    SaveManager::DeleteAllAndStopWriting();
     Engine::Application::Quit();
 }
 

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "Common/Saves/BackupedJsonSaveSystem.h"
+#include "Common/Saves/InMemorySaveSystem.h"
 #include "Common/Services/Log.h"
 #include "Engine/Core/FramePhase.h"
 #include "Engine/Core/PerRun.h"
@@ -122,6 +123,13 @@ void SaveManager::Load() {
 void SaveManager::DeleteAll() {
     Changing().DeleteAll();
     Save();
+}
+
+void SaveManager::DeleteAllAndStopWriting() {
+    // Not through `Save`, whose handlers would put their values back.
+    SaveSystem().DeleteAll();
+    SaveSystem().Save();
+    SetSaveSystem(std::make_shared<InMemorySaveSystem>());
 }
 
 void SaveManager::DeleteSaveFolder() {

@@ -64,6 +64,8 @@ public:
     static void Load();
     /// Empties the store and writes it at once.
     static void DeleteAll();
+    /// The same, for a quit: whatever is set from now on stays in memory, so the next run starts afresh.
+    static void DeleteAllAndStopWriting();
     /// Removes the whole persistent-data folder.
     static void DeleteSaveFolder();
 

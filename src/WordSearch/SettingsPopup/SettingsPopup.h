@@ -27,8 +27,8 @@ protected:
 };
 
 /// Builds, on `popup`'s object, the frame and the card that the settings and pause popups share, and wires `popup`'s
-/// fields; the cross is its `closeButton`. Gives the empty column, between the switches and the links, that takes a
-/// derived popup's own buttons.
+/// fields; the cross is its `closeButton`. Gives the column of the switches, which takes a derived popup's own
+/// buttons after them.
 Engine::SceneObject& BuildSettingsCard(SettingsPopup& popup, std::string titleTerm);
 
 void SettingsPopupTemplate(Engine::SceneObject& root);

@@ -8,6 +8,7 @@
 #include "Engine/Scene/Resources.h"
 #include "WordSearch/AdventureMode/GameModeUnlockPopup.h"
 #include "WordSearch/Audio/SoundResources.h"
+#include "WordSearch/Cheat/LevelCheatPopup.h"
 #include "WordSearch/Collections/CollectionUnlockPopup.h"
 #include "WordSearch/Collections/CollectionsConfig.h"
 #include "WordSearch/Collections/CollectionsPopup.h"
@@ -16,6 +17,7 @@
 #include "WordSearch/DailyGift/DailyGiftPopup.h"
 #include "WordSearch/DailyGift/DailyGiftSystem.h"
 #include "WordSearch/Datas/Rewards/RewardAssets.h"
+#include "WordSearch/Game/Boosters/BoosterFtuePopup.h"
 #include "WordSearch/Game/GameSettings.h"
 #include "WordSearch/Game/Grid/WordScore.h"
 #include "WordSearch/GameOver/GameOverBannerAnim.h"
@@ -25,12 +27,16 @@
 #include "WordSearch/ProgressionToRewards/ProgressionToRewardsPopup.h"
 #include "WordSearch/Publisher/AdvertBreak.h"
 #include "WordSearch/Publisher/LegalPage.h"
+#include "WordSearch/SettingsPopup/SettingsPopup.h"
 #include "WordSearch/Startup/GameScenes.h"
 #include "WordSearch/Startup/LoadingScreenTemplate.h"
 #include "WordSearch/Startup/LocalizationConfigLoader.h"
 #include "WordSearch/Themes/ThemesConfig.h"
 #include "WordSearch/Themes/ThemesScreen.h"
 #include "WordSearch/UI/Backdrop.h"
+#include "WordSearch/Tutorial/FTUEPopup.h"
+#include "WordSearch/Tutorial/TutorialMessagePopup.h"
+#include "WordSearch/Tutorial/TutorialPopUp.h"
 #include "WordSearch/UI/GameScreen.h"
 #include "WordSearch/UI/MenuScreen.h"
 #include "WordSearch/UI/PausePopup.h"
@@ -53,6 +59,12 @@ void AddTemplates() {
     AddTemplate("GameOverPopup", GameOverPopupTemplate);
     AddTemplate("TopBar", TopBarTemplate);
     AddTemplate("MenuScreen", MenuScreenTemplate);
+    AddTemplate("SettingsPopup", SettingsPopupTemplate);
+    AddTemplate("TutorialMessagePopup", TutorialMessagePopupTemplate);
+    AddTemplate("TutorialPopUp", TutorialPopUpTemplate);
+    AddTemplate("BoosterFtuePopup", BoosterFtuePopupTemplate);
+    AddTemplate("FTUEPopup", FTUEPopupTemplate);
+    AddTemplate("LevelCheatPopup", LevelCheatPopupTemplate);
     AddTemplate("AdvertBreak", AdvertBreakTemplate);
     AddTemplate("WordScore", WordScoreTemplate);
     AddTemplate("LegalPage", LegalPageTemplate);
@@ -74,6 +86,7 @@ void AddAssets() {
     AddAsset<GameSettings>("GameSettings", ConfigureGameSettings);
     AddAsset<DailyGiftSystem>("DailyGiftSystem");
     AddAsset<Common::ColorPalette>("BackdropPalette", ConfigureBackdropPalette);
+    AddAsset<BoosterTutorialConfig>("BoosterTutorialConfig", ConfigureBoosterTutorial);
     AddAsset<ThemesConfig>("ThemesConfig");
     AddAsset<CollectionsConfig>("CollectionsConfig");
     AddAsset<LevelConfigsManager>("LevelConfigsManager");

@@ -7,6 +7,7 @@
 #include "WordSearch/Startup/Starter.h"
 #include "WordSearch/UI/Backdrop.h"
 #include "WordSearch/UI/Background.h"
+#include "WordSearch/Tutorial/TutorialManager.h"
 
 namespace Vellamir::WordSearch {
 namespace {
@@ -29,6 +30,7 @@ void GameScene(SceneObject& scene) {
     scene.AddChild("GameManager").Add<GameManager>();
     BackgroundTemplate(scene.AddChild("Background"));
     CurrencyRewardAnimTemplate(scene.AddChild("CurrencyRewardAnim"));
+    AddTutorialManager(scene);
 }
 
 }  // namespace

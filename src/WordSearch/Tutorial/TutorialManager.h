@@ -19,14 +19,13 @@ class Image;
 namespace Vellamir::WordSearch {
 
 class BoardManager;
-class CharacterGrid;
 class GameScreen;
 
 /// Walks a new player through the first board, word by word: it darkens all but the word, drags a hand along it and
 /// names it. The last word is only named. It acts only while that board is in play.
 class TutorialManager final : public Engine::Component {
 public:
-    /// Seconds before a word is shown, and before the final clean-up.
+    /// Seconds before a word is shown, and before it lets go of the board at the end.
     float timeBetweenAction = 0.5F;
     /// From the word to the text box.
     float tutorialTextYOffset = 300;

@@ -126,7 +126,6 @@ Toggle& Switch(SceneObject& parent, std::string name, const Box& box) {
     Image& track = Shape(object, "Track", Sized(164, 88), Style::Disabled);
     SceneObject& knob = Shape(object, "Knob", Sized(72, 72), Style::White).Owner();
     Image& mark = Picture(knob, "Mark", Sized(48, 48), {});
-    knob.SetAnchoredPosition({-Travel, 0});
 
     Dress(toggle, [&toggle, &track, &knob, &mark] {
         track.SetColor(toggle.IsOn() ? Style::Go : Style::Disabled);
@@ -134,9 +133,14 @@ Toggle& Switch(SceneObject& parent, std::string name, const Box& box) {
         mark.SetSprite(toggle.IsOn() ? "icon:check" : "icon:close");
         knob.SetScale(toggle.IsPressed() ? 0.9F : 1);
 
-        const Vector2 end(toggle.IsOn() ? Travel : -Travel, 0);
         Tween::KillAll(knob);
-        if (knob.AnchoredPosition() != end) Tweens::MoveAnchored(knob, end, 0.12F);
+        knob.SetAnchoredPosition({toggle.IsOn() ? Travel : -Travel, 0});
+    });
+    // A value that is set without notice is shown without the slide.
+    toggle.ValueChanged.Subscribe(&toggle, [&knob] {
+        const Vector2 end = knob.AnchoredPosition();
+        knob.SetAnchoredPosition(-end);
+        Tweens::MoveAnchored(knob, end, 0.12F);
     });
     return toggle;
 }

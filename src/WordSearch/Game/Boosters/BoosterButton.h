@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Common/UI/Kit/Box.h"
+#include "Engine/Graphics/Sprite.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Tasks/Task.h"
 #include "WordSearch/Game/BoosterType.h"
@@ -36,9 +37,15 @@ protected:
     void OnRemoved() override;
 
 private:
+    /// False when the hint had already ended.
+    bool EndIntroduction();
+
     Engine::Handle<BoosterFtuePopup> ftuePopup_;
+    bool isIntroducing_ = false;
     bool isUnlocked_ = false;
 };
+
+Engine::Sprite BoosterPicture(BoosterType type);
 
 inline constexpr float BoosterButtonSize = 140;
 

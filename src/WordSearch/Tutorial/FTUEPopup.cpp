@@ -1,0 +1,98 @@
+#include "WordSearch/Tutorial/FTUEPopup.h"
+
+#include <utility>
+
+#include "Common/UI/Kit/Kit.h"
+#include "Engine/Animation/Tweens.h"
+#include "Engine/Core/Error.h"
+#include "Engine/Device/Screen.h"
+#include "Engine/Graphics/CanvasGroup.h"
+#include "WordSearch/Tutorial/HighlightTools.h"
+#include "WordSearch/Tutorial/HintKit.h"
+
+namespace Vellamir::WordSearch {
+
+using namespace Engine;
+
+void FTUEPopup::Init(const std::string& message, Button& target, int backgroundLayer, TextPosition textPosition,
+                     ArrowPosition arrowPosition) {
+    target_ = target;
+    arrowPosition_ = arrowPosition;
+    textPosition_ = textPosition;
+    textOffset_ = textContainer->AnchoredPosition();
+    highlightBackground->sortingOrder = backgroundLayer;
+
+    const int aboveBackground = backgroundLayer + 1;
+    textContainer->SetActive(!message.empty());
+    if (!message.empty()) {
+        content->SetText(message);
+        HighlightTools::ShowUIElement(*textContainer, aboveBackground);
+    }
+    HighlightTools::ShowUIElement(*arrow, aboveBackground);
+    HighlightTools::ShowUIElement(target.Owner(), aboveBackground);
+    PlaceArrow();
+    PlaceText();
+
+    target.Clicked.Subscribe(this, &FTUEPopup::Close);
+    backgroundButton->Clicked.Subscribe(this, &FTUEPopup::Close);
+    if (const auto group = Get<CanvasGroup>()) {
+        group->SetAlpha(0);
+        Tweens::Fade(*group, 1, Common::Style::TransitionSeconds);
+    }
+}
+
+void FTUEPopup::Close() {
+    if (std::exchange(closed_, true)) return;
+    HighlightTools::HideAllHighlightedElements();
+    Owner().Destroy();
+}
+
+void FTUEPopup::OnLateFrame() {
+    if (!target_) return;
+    PlaceArrow();
+    PlaceText();
+}
+
+void FTUEPopup::PlaceArrow() {
+    const SceneObject& target = target_->Owner();
+    const auto pointAt = [&](Vector2 edge, float degrees) {
+        arrow->SetWorldPosition(target.LocalToWorld().Point(target.LocalRect().PointAt(edge)));
+        arrow->SetRotation(degrees);
+    };
+    switch (arrowPosition_) {
+        case ArrowPosition::Top: return pointAt(Anchor::Top, 0);
+        case ArrowPosition::Bottom: return pointAt(Anchor::Bottom, 180);
+        case ArrowPosition::Left: return pointAt(Anchor::Left, 90);
+        case ArrowPosition::Right: return pointAt(Anchor::Right, -90);
+    }
+    arrow->SetWorldPosition(target.WorldPosition());
+}
+
+void FTUEPopup::PlaceText() {
+    switch (textPosition_) {
+        case TextPosition::Follow:
+            return textContainer->SetWorldPosition(arrow->WorldPosition() +
+                                                   Vector2(0, textContainer->Size().y / 2 + HintKit::ArrowReach));
+        case TextPosition::Center: return textContainer->SetWorldPosition(Screen::LogicalRect.Center() - textOffset_);
+    }
+    throw NotImplementedError("Text position " + std::to_string(static_cast<int>(textPosition_)));
+}
+
+void FTUEPopupTemplate(SceneObject& root) {
+    root.Stretch().Add<CanvasGroup>();
+    auto& popup = root.Add<FTUEPopup>();
+
+    SceneObject& backdrop = Common::Kit::Backdrop(root).Owner();
+    popup.backgroundButton = backdrop.Add<Button>();
+    popup.highlightBackground = backdrop.Add<Canvas>();
+    popup.highlightBackground->OverrideSorting(0, HighlightTools::HIGHLIGHT_LAYER);
+
+    const HintKit::BubbleParts bubble = HintKit::Bubble(root, "Bubble", "hint");
+    // A centred bubble sits this far below the middle, clear of the first row of tiles.
+    bubble.card.SetAnchoredPosition({0, 200});
+    popup.textContainer = bubble.card;
+    popup.content = bubble.text;
+    popup.arrow = HintKit::Arrow(root);
+}
+
+}  // namespace Vellamir::WordSearch
