@@ -2,6 +2,8 @@
 
 #include <ranges>
 
+#include "Common/LifeCycle/CurrentUserLifeCycleManager.h"
+#include "Common/Missions/MissionsManager.h"
 #include "Common/Services/Log.h"
 #include "Common/UI/Screens/UIManager.h"
 #include "Engine/Core/Enum.h"
@@ -41,7 +43,9 @@ std::shared_ptr<ProgressionToRewardsProvider> RewardProvider(LevelMode mode,
 
 Task<ProgressionToRewardsPopupResult> ShowReward(LevelMode mode, const std::shared_ptr<BoardManager>& board) {
     const auto provider = RewardProvider(mode, board);
-    return UIManager::AddPopup<ProgressionToRewardsPopup>().OpenAndWaitClose(provider);
+    const char* path = Common::MissionsManager::AreMissionEnabled() ? "ProgressionToRewardsPopupWithMissions"
+                                                                    : "ProgressionToRewardsPopup";
+    return UIManager::AddPopup<ProgressionToRewardsPopup>(path).OpenAndWaitClose(provider);
 }
 
 void SucceedDailyChallenge() {
@@ -108,6 +112,7 @@ bool GameManager::SettleCompletion() {
     board_->State()->MarkCompletionPaid();
     StoreProgress();
     UserDatas::SetNbCompletedBoards(UserDatas::NbCompletedBoards() + 1);
+    Common::CurrentUserLifeCycleManager::AddEndedGameCount(EnumName(levelMode_), 1);
     if (HasStarsToCollect()) {
         const int stars = board_->GetWordAmount(WordType::Star) * GameSettings::StarPerWord();
         Consumables::Add(Consumable::Star, stars, SourceType::Reward, "star_word");
@@ -127,6 +132,7 @@ Routine GameManager::CelebrateStars(bool justPaid) {
 }
 
 Routine GameManager::AnnounceAdventureUnlocks(std::string previousBackground) {
+    if (const auto popup = Common::MissionsManager::Instance()->TryShowMissionsUnlockedPopup()) co_await *popup;
     if (Background::Instance()->GetLastUnlockedBackgroundID() == previousBackground) co_return;
 
     screen_->HideEverythingWithTransition(0.35F);

@@ -4,7 +4,7 @@
 
 #include <fmt/format.h>
 
-#include "Common/Configs/LocalConfigManager.h"
+#include "Common/Missions/MissionsManager.h"
 #include "Common/Services/Log.h"
 #include "Engine/Core/Error.h"
 #include "Engine/Device/Application.h"
@@ -21,12 +21,6 @@ using enum Difficulty;
 
 /// By the last digit of the level's number.
 constexpr std::array DifficultyCycle{Easy, Medium, Easy, Medium, Hard, Easy, Medium, Easy, Medium, Hard};
-
-struct MissionsUnlock {
-    int unlockedAtPlayerLevel = 0;
-
-    JSON_FIELDS(MissionsUnlock, unlockedAtPlayerLevel)
-};
 
 std::shared_ptr<LevelConfig> MakeLevel(int levelID, JSONBoardConfig recipe, std::string configurationName) {
     recipe.index = levelID;
@@ -66,8 +60,7 @@ void LevelConfigsManager::ParseConfig(const Common::ConfigWithDownloadableConten
     auto recipes = Engine::FromJson<std::vector<JSONBoardConfig>>(config.content.value_or(""));
     Common::Log::Info(fmt::format("Parsed {} board configs.", recipes.size()));
 
-    const int missionsLevel =
-        Common::LocalConfigManager::Instance()->GetParsedMissionSettings<MissionsUnlock>().unlockedAtPlayerLevel;
+    const int missionsLevel = Common::MissionsManager::PlayerLevelToUnlockMission();
     idsToLevelConfigs_.clear();
     int levelID = 0;
     for (JSONBoardConfig& recipe : recipes) {

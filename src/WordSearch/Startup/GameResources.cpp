@@ -2,6 +2,12 @@
 
 #include "Common/Colors/ColorPalette.h"
 #include "Common/Configs/LocalConfigData.h"
+#include "Common/LifeCycle/UserLifeCyclePopup.h"
+#include "Common/Missions/MissionNotificationView.h"
+#include "Common/Missions/MissionView.h"
+#include "Common/Missions/MissionsLocalNotificationsHandler.h"
+#include "Common/Missions/MissionsManager.h"
+#include "Common/NotificationTools/AndroidNotificationSystem.h"
 #include "Common/UI/Screens/MessagePopup.h"
 #include "Common/UI/Screens/OfferMessagePopup.h"
 #include "Common/UI/Screens/UIManager.h"
@@ -28,6 +34,8 @@
 #include "WordSearch/Publisher/AdvertBreak.h"
 #include "WordSearch/Publisher/LegalPage.h"
 #include "WordSearch/SettingsPopup/SettingsPopup.h"
+#include "WordSearch/Reward/RewardPopup.h"
+#include "WordSearch/Reward/WordSearchRewardsManagerHandler.h"
 #include "WordSearch/Startup/GameScenes.h"
 #include "WordSearch/Startup/LoadingScreenTemplate.h"
 #include "WordSearch/Startup/LocalizationConfigLoader.h"
@@ -68,6 +76,14 @@ void AddTemplates() {
     AddTemplate("AdvertBreak", AdvertBreakTemplate);
     AddTemplate("WordScore", WordScoreTemplate);
     AddTemplate("LegalPage", LegalPageTemplate);
+    AddTemplate("MissionView", [](Engine::SceneObject& root) {
+        Common::MissionViewTemplate(root, WordSearchRewardsManagerHandler::Atlas());
+    });
+    AddTemplate("MissionNotificationView", Common::MissionNotificationViewTemplate);
+    AddTemplate("MissionsUnlockPopup", Common::MissionsUnlockPopupTemplate);
+    AddTemplate("MissionsLocalNotificationsHandler", Common::MissionsLocalNotificationsHandlerTemplate);
+    AddTemplate("RewardPopup", RewardPopupTemplate);
+    AddTemplate("UserLifeCyclePopup", Common::UserLifeCyclePopupTemplate);
     AddTemplate("MessagePopup", Common::MessagePopupTemplate);
     AddTemplate("OfferMessagePopup", Common::OfferMessagePopupTemplate);
     AddTemplate("GameModeUnlockPopup", GameModeUnlockPopupTemplate);
@@ -81,6 +97,7 @@ void AddTemplates() {
 
 void AddAssets() {
     using Engine::Resources::AddAsset;
+    using namespace Common::Notifications::Android;
     AddSoundAssets();
     AddRewardAssets();
     AddAsset<GameSettings>("GameSettings", ConfigureGameSettings);
@@ -90,6 +107,8 @@ void AddAssets() {
     AddAsset<ThemesConfig>("ThemesConfig");
     AddAsset<CollectionsConfig>("CollectionsConfig");
     AddAsset<LevelConfigsManager>("LevelConfigsManager");
+    AddAsset<Common::MissionsManager>("MissionsManager");
+    AddAsset<AndroidNotificationSystem>(AndroidNotificationSystem::INSTANCE_PATH, ConfigureAndroidNotificationSystem);
     AddAsset<LocalizationConfigLoader>("LocalizationConfigLoader");
     AddAsset<Common::LocalConfigData>("LocalConfigData", Common::LocalConfigData::LoadShipped);
 }

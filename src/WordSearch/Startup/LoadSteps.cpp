@@ -2,6 +2,12 @@
 
 #include <fmt/format.h>
 
+#include "Common/LifeCycle/CurrentUserLifeCycleManager.h"
+#include "Common/Missions/MissionsManager.h"
+#include "Common/NotificationTools/AndroidNotificationSystem.h"
+#include "Common/NotificationTools/NotificationsManager.h"
+#include "Common/Rewards/RewardsManager.h"
+#include "Common/Rewards/UnlockablesManager.h"
 #include "Common/Saves/SaveManager.h"
 #include "Common/Services/Log.h"
 #include "Common/Sounds/SoundsManager.h"
@@ -9,7 +15,11 @@
 #include "WordSearch/DailyGift/DailyGiftSystem.h"
 #include "WordSearch/Game/Consumables.h"
 #include "WordSearch/Game/GameSettings.h"
+#include "WordSearch/Game/UserDatas.h"
 #include "WordSearch/Levels/LevelConfigsManager.h"
+#include "WordSearch/Missions/WordSearchMissionsManagerHandler.h"
+#include "WordSearch/Reward/WordSearchRewardsManagerHandler.h"
+#include "WordSearch/Startup/LifeCycleCatchUp.h"
 #include "WordSearch/Startup/LocalizationConfigLoader.h"
 #include "WordSearch/Themes/ThemesConfig.h"
 
@@ -26,6 +36,25 @@ std::function<Task<>()> AtOnce(std::function<void()> work) {
         run();
         return Engine::CompletedTask();
     };
+}
+
+void InitializeNotifications() {
+    using namespace Common::Notifications;
+    NotificationsManager::SetNotificationSystem(Android::AndroidNotificationSystem::Instance());
+}
+
+void InitializeRewards() {
+    Common::RewardsManager::Instance().Initialize(std::make_shared<WordSearchRewardsManagerHandler>());
+}
+
+Task<> InitializeMissions() {
+    return Common::MissionsManager::Instance()->Initialize(std::make_shared<WordSearchMissionsManagerHandler>());
+}
+
+void InitializeLifeCycle() {
+    Common::CurrentUserLifeCycleManager::Initialize(CatchUpLifeCycle);
+    Log::Info(
+        fmt::format("[Debug]: CurrentUserLifeCycleManager initialized with UserDatas.Level = {}", UserDatas::Level()));
 }
 
 /// The four keys are where earlier versions kept the amounts. They count only while there is no inventory.
@@ -48,8 +77,13 @@ void InitializeConsumables() {
 std::vector<Common::LoadStep> LoadSteps() {
     return {
         {"SoundsManager", [] { return Common::SoundsManager::Instance().Initialize(); }},
+        {"NotificationsManager", AtOnce(InitializeNotifications)},
         {"Log", AtOnce(Log::Initialize)},
         {"DailyGiftSystem", AtOnce([] { DailyGiftSystem::Instance().Initialize(); })},
+        {"UnlockablesManager", AtOnce(Common::UnlockablesManager::Initialize)},
+        {"RewardsManager", AtOnce(InitializeRewards)},
+        {"MissionsManager", InitializeMissions, {"RewardsManager", "LevelConfigsManager"}},
+        {"CurrentUserLifeCycleManager", AtOnce(InitializeLifeCycle)},
         {"ThemesConfig", [] { return ThemesConfig::Instance()->Initialize(); }},
         {"LevelConfigsManager", [] { return LevelConfigsManager::Instance()->Initialize(); }, {"ThemesConfig"}},
         {"CollectionsConfig", [] { return CollectionsConfig::Instance()->Initialize(); }, {"ConsumablesManager"}},
