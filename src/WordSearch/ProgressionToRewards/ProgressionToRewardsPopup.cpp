@@ -1,5 +1,6 @@
 #include "WordSearch/ProgressionToRewards/ProgressionToRewardsPopup.h"
 
+#include "Common/Missions/MissionsManager.h"
 #include "Common/Saves/SaveManager.h"
 #include "Common/Services/Log.h"
 #include "Common/UI/Buttons/AutoClickButton.h"
@@ -60,6 +61,8 @@ BoardTask ProgressionToRewardsPopup::NextBoard() {
 
 void ProgressionToRewardsPopup::StartAutoNext() {
     NextBoard();
+    const auto missions = Common::MissionsManager::Instance();
+    if (missions->AreMissionsAvailable() && missions->HasUnclaimedCompletedMissions()) return;
     nextButton->StartAutoClick();
     nextButtonSolo->StartAutoClick();
 }
