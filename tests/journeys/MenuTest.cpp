@@ -2,9 +2,11 @@
 #include "Common/UI/Screens/UIManager.h"
 #include "JourneyTest.h"
 #include "Support/FakePublisher.h"
-#include "WordSearch/DailyGift/DailyGiftSystem.h"
 #include "WordSearch/Game/UserDatas.h"
+#include "WordSearch/Themes/ThemesScreen.h"
+#include "WordSearch/Tutorial/FTUEPopup.h"
 #include "WordSearch/UI/MenuScreen.h"
+#include "WordSearch/UI/TopBar.h"
 
 namespace Vellamir::Testing {
 namespace {
@@ -14,9 +16,7 @@ using namespace WordSearch;
 
 class MenuTest : public JourneyTest {
 protected:
-    /// With today's gift taken, so that nothing pops up.
     void OpenMenu(int level) {
-        DailyGiftSystem::SetLastCollectDateTime(Engine::DateTime::Now());
         StartAtLevel(level);
         WaitUntil([] { return CanTap("Settings"); });
         Wait(0.5);
@@ -73,16 +73,30 @@ TEST_F(MenuTest, AnUnlockedModeIsMarkedUntilItIsVisited) {
 }
 
 TEST_F(MenuTest, AModesHintPutsOffTheGift) {
-    StartAtLevel(17);
-    WaitForPopup("DailyGiftPopup");
-    Shot("menu-gift");
-
+    OpenMenu(17);
     UserDatas::SetThemesFTUEState(GameModesFTUEState::TODO);
-    UserDatas::SetThemesSave({});
-    Restart();
+    Restart(Ending::Quit, 24h);
     Wait(2);
-    EXPECT_TRUE(HasPopup("FTUEPopup"));
+    EXPECT_TRUE(Common::UIManager::Root()->GetInChildren<FTUEPopup>());
     EXPECT_FALSE(HasPopup("DailyGiftPopup"));
+
+    UserDatas::SetThemesFTUEState(GameModesFTUEState::DONE);
+    Restart();
+    WaitForPopup("DailyGiftPopup");
+    Wait(1);
+    Shot("menu-gift");
+    EXPECT_EQ(TopBar::Instance()->CurrentLayout(), TopBar::Layout::CoinsReward);
+}
+
+TEST_F(MenuTest, TheGiftPopupLeavesTheTopBarOfALaterScreenAlone) {
+    OpenMenu(17);
+    Restart(Ending::Quit, 24h);
+    WaitForPopup("DailyGiftPopup");
+    Common::UIManager::SetScreen<ThemesScreen>();
+    WaitForScreen("ThemesScreen");
+    Common::UIManager::Popups().back()->Close();
+    Wait(1);
+    EXPECT_TRUE(CanTap("Back"));
 }
 
 TEST_F(MenuTest, FreeCoinsTakeAWatchedAdvertAndCoolDownAcrossARestart) {
@@ -97,7 +111,7 @@ TEST_F(MenuTest, FreeCoinsTakeAWatchedAdvertAndCoolDownAcrossARestart) {
     Tap("FreeCoins");
     WatchAdvert();
     EXPECT_EQ(Amount("Coin"), coins + 20);
-    EXPECT_TRUE(Shows("00:59:59"));
+    WaitUntil([] { return Shows("00:59:59"); }, 0.1);
     for (int shot = 0; shot < 3; ++shot) {
         Wait(0.3);
         Shot("menu-coins-" + std::to_string(shot));

@@ -1,11 +1,12 @@
 #include "Common/Colors/ColorPalette.h"
+#include "Common/Timing/Timer.h"
 #include "Engine/Graphics/Image.h"
 #include "Engine/Text/Localization.h"
 #include "JourneyTest.h"
-#include "WordSearch/CurrencyWallet/CurrencyRewardAnim.h"
 #include "WordSearch/CurrencyWallet/CurrencyWallet.h"
-#include "WordSearch/DailyGift/DailyGiftSystem.h"
 #include "WordSearch/Datas/Rewards/BackgroundReward.h"
+#include "WordSearch/Game/Consumables.h"
+#include "WordSearch/Game/GameManager.h"
 #include "WordSearch/Game/UserDatas.h"
 #include "WordSearch/UI/Backdrop.h"
 #include "WordSearch/UI/Background.h"
@@ -21,8 +22,9 @@ using Engine::Task;
 class TopBarTest : public JourneyTest {
 protected:
     void SetUp() override {
-        DailyGiftSystem::SetLastCollectDateTime(Engine::DateTime::Now());
         StartAtLevel(21);
+        // With no star yet, a lesson would open over the board.
+        Consumables::SetAmount(Consumable::Star, 1);
         Wait(0.5);
     }
 
@@ -132,12 +134,41 @@ TEST_F(TopBarTest, BoardsHaveTheNewestBackgroundBelowThePlayersLevel) {
     Wait(2);
     EXPECT_FALSE(scenery.foreground->IsEnabled());
     EXPECT_NE(BackdropPalette()->colors, menuColors);
+}
 
-    Bar().ShowTimer();
-    Bar().Timer()->UpdateProgress(0.3F, 165);
-    CurrencyRewardAnim::Instance()->OpenThenAnimAddingCurrencyThenClose(30);
-    Wait(1.3);
+TEST_F(TopBarTest, TheStarsOfASolvedBoardLandInTheWallet) {
+    Tap("Play");
+    WaitForScreen("GameScreen");
+    SolveBoard();
+    WaitUntil([] { return Bar().StarsWallet->Owner().Find("Star(Clone)").Get() != nullptr; });
+    Wait(0.5);
+    Shot("top-bar-stars");
+    EXPECT_GT(Amount("Star"), 1);
+    WaitUntil([] { return Shows(std::to_string(Amount("Star")) + "/20"); }, 2);
+}
+
+TEST_F(TopBarTest, CollectionsHoldTheClockAndNeverRestartThatOfABoardThatWasLeft) {
+    const auto game = GameManager::Instance();
+    game->debugTimeLimitedGlobalMode = true;
+    const auto elapsed = [game] { return game->CurrentTimer()->ElapsedSeconds(); };
+    const auto visitCollections = [&] {
+        Tap("Collections");
+        WaitForPopup("CollectionsPopup");
+        const auto before = elapsed();
+        Wait(1);
+        EXPECT_EQ(elapsed(), before);
+        Tap("Close");
+        Wait(1);
+        return elapsed() - before;
+    };
+    Tap("Play");
+    WaitUntil([&] { return game->CurrentTimer() && elapsed() > 0; });
     Shot("top-bar-board");
+    EXPECT_GT(visitCollections(), 0.5);
+
+    game->QuitBoard();
+    WaitForScreen("MenuScreen");
+    EXPECT_EQ(visitCollections(), 0);
 }
 
 }  // namespace

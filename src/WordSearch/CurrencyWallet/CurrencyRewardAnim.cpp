@@ -83,7 +83,7 @@ void CurrencyRewardAnimTemplate(SceneObject& root) {
     constexpr int OverScreens = 5;
     // Over the level's title, where it hides neither a word nor a letter.
     SceneObject& pill =
-        Kit::Row(root.Stretch(), "Banner", Kit::At(Anchor::Top, {0, -160}, {380, 120}), {.spacing = 18});
+        Kit::Row(root.Stretch(), "Banner", Kit::At(Anchor::Top, {0, -152}, {360, 104}), {.spacing = 18});
     auto& face = pill.Add<Image>();
     face.SetCornerRadius(Image::Pill);
     face.SetOutline(Style::Gold, 8);
@@ -97,7 +97,7 @@ void CurrencyRewardAnimTemplate(SceneObject& root) {
 
     auto& banner = root.Add<CurrencyRewardAnim>();
     banner.container = pill;
-    banner.currencyStart = Kit::Picture(pill, "Coin", Kit::Sized(84, 84), "coin").Owner();
+    banner.currencyStart = Kit::Picture(pill, "Coin", Kit::Sized(74, 74), "coin").Owner();
     banner.currencyRewardAmountText = Kit::Text(pill, "Amount", {}, {.size = 64});
     banner.delayBeforeStart = 0.7F;
     banner.delayBeforeHide = 1.1F;

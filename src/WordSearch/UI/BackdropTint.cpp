@@ -19,7 +19,7 @@ using Common::UIManager;
 std::vector<Color> ColorsOfCurrentScreen(const Background& scenery) {
     const auto blend = [](auto... rgb) { return BackdropColors(Color::Hex(rgb)...); };
     if (UIManager::TryGetScreen<ThemesScreen>()) return blend(0xE2592B, 0xEE6283, 0xFBCFB0);
-    if (UIManager::TryGetScreen<GeniusScreen>()) return blend(0x1B1B5C, 0x3F34A3, 0x8E6FE0);
+    if (UIManager::TryGetScreen<GeniusScreen>()) return blend(0x322A96, 0x4636AE, 0x8E6FE0);
 
     const auto& background = scenery.CurrentBackground();
     if (UIManager::TryGetScreen<GameScreen>() && background && background->colorPalette) {

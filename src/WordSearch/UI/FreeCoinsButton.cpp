@@ -97,6 +97,8 @@ FreeCoinsButton& AddCompactFreeCoinsButton(SceneObject& parent, const Kit::Box& 
     const Kit::ButtonParts button =
         Kit::GlassButton(parent, "FreeCoins", {.box = box, .textSize = Style::SmallestText});
     button.face.SetCornerRadius(36);
+    // The scenery is at its busiest down here.
+    button.face.SetAlpha(0.8F);
     button.face.Get<HorizontalLayout>()->Edit().padding = Margins::Sides(10, 0);
     button.label.SetWrapping(true);
     // A coin for a badge: the usual one would cover the text.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Common/Missions/MissionsManager.h"
 #include "Common/UI/Screens/UIManager.h"
 #include "Engine/Core/PerRun.h"
 #include "Engine/Device/Publisher.h"
@@ -34,6 +35,8 @@ void MenuScreen::OnOpened() {
 }
 
 Engine::Routine MenuScreen::Greet() {
+    if (!IsCurrent()) co_return;
+    if (const auto popup = Common::MissionsManager::Instance()->TryShowMissionsUnlockedPopup()) co_await *popup;
     if (!IsCurrent()) co_return;
 
     if ((dailyChallengeButton && GameModesFTUE::TryShowDailyChallengePopup(*dailyChallengeButton)) ||
