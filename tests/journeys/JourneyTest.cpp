@@ -169,7 +169,9 @@ void JourneyTest::Await(const std::string& what, const std::function<bool()>& do
 }
 
 void JourneyTest::Fail(const std::string& problem, const Caller& caller) {
-    Shot(fmt::format("failed-{}", testing::UnitTest::GetInstance()->current_test_info()->name()));
+    std::string test = testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::ranges::replace(test, '/', '-');
+    Shot("failed-" + test);
     throw std::runtime_error(
         fmt::format("{}:{}: {}\n{}", caller.file_name(), caller.line(), problem, driver.State().dump()));
 }

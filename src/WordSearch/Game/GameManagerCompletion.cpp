@@ -105,8 +105,6 @@ Routine GameManager::OnBoardCompleted() {
 /// Counts the board and pays its stars, together with the mark that says so. False when an earlier run already did.
 bool GameManager::SettleCompletion() {
     if (levelMode_ == WordSearch::LevelMode::Challenge) SucceedDailyChallenge();
-    // However the first level was reached: the tutorial would start it afresh, whatever the player's level.
-    if (levelMode_ == WordSearch::LevelMode::Adventure) UserDatas::SetTutoIsCompleted(true);
     if (board_->State()->IsCompletionPaid()) return false;
 
     board_->State()->MarkCompletionPaid();

@@ -27,7 +27,7 @@ void CongratsEndAnim::OpeningFeedback_OnComplete() {
 }
 
 CongratsEndAnim& AddCongratsEndAnim(SceneObject& parent) {
-    constexpr float Seconds = 1.5F;
+    constexpr float Seconds = 1.8F;
     SceneObject& root = Kit::Node(parent, "CongratsEnd");
     auto& anim = root.Add<CongratsEndAnim>();
     anim.delayBeforeHide = 0;
@@ -42,16 +42,16 @@ CongratsEndAnim& AddCongratsEndAnim(SceneObject& parent) {
     Kit::Text(ribbon, "Text", Kit::Filling(Margins::Sides(50, 0)),
               {.term = "GameScreen/Solved", .size = 88, .color = Style::White});
 
-    // The emblem arrives in the first quarter; the rest of the opening is for looking at it.
+    // The found words get a moment alone; then the emblem takes the place of the board.
     const auto pose = [&root, &emblem, &rays](float openness) {
-        root.Get<CanvasGroup>()->SetAlpha(openness * 8);
-        emblem.SetScale(Eased(Ease::OutBack, openness * 4));
+        root.Get<CanvasGroup>()->SetAlpha((openness - 0.4F) * 10);
+        emblem.SetScale(Eased(Ease::OutBack, (openness - 0.4F) * 5));
         rays.SetRotation(-40 * openness);
     };
     Kit::OpenCloseGraph(root, {.pose = pose,
                                .openSeconds = Seconds,
-                               .closeSeconds = 0.15F,
-                               .openingEvents = {{0.9F, [&anim] { anim.TrigerCloseGridCallback(); }},
+                               .closeSeconds = 0.3F,
+                               .openingEvents = {{0.5F, [&anim] { anim.TrigerCloseGridCallback(); }},
                                                  {Seconds, [&anim] { anim.OpeningFeedback_OnComplete(); }}}});
     return anim;
 }

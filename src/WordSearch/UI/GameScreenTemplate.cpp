@@ -119,13 +119,13 @@ void AddConfettiCannon(SceneObject& parent, Vector2 anchor, float direction) {
 
 void AddCelebrations(GameScreen& screen, SceneObject& root) {
     screen.congratsMessageAnim = AddCongratsMessageAnim(*screen.gridArea, Kit::At(Anchor::Bottom, {0, -50}, {0, 100}));
-    screen.congratsEndAnim = AddCongratsEndAnim(root);
 
     SceneObject& effects = Kit::Node(root, "Effects");
     effects.SetActive(false);
     AddConfettiCannon(effects, Anchor::Left, 66);
     AddConfettiCannon(effects, Anchor::Right, 114);
     screen.fxContainer = effects;
+    screen.congratsEndAnim = AddCongratsEndAnim(root);
 }
 
 }  // namespace
