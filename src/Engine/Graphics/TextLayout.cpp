@@ -44,8 +44,9 @@ void TextLayout::Shape(const RichText& text, Font font, float letterSpacing, std
             Item& before = items_.back();
             const bool kerns = previous->sprite < 0 && character.sprite < 0 && !before.isSpace && !item.isSpace;
             before.gap = letterSpacing + (kerns ? fonts.Kerning(font, previous->code, code) : 0);
-            // French sets a space before these marks, which must not begin a line.
+            // French sets a space before these marks, which must not begin a line, and after an opening quote.
             if (std::u32string_view(U"!?:;»").find(code) != std::u32string_view::npos) before.allowsBreak = false;
+            if (previous->code == U'«') item.allowsBreak = false;
         }
         items_.push_back(item);
         previous = &character;

@@ -34,7 +34,7 @@ Image& AddReward(SceneObject& parent) {
 }  // namespace
 
 void DailyGiftPopupTemplate(SceneObject& root) {
-    SceneObject& content = Kit::OverlayFrame(root, Style::Dim.WithAlpha(0.92F));
+    SceneObject& content = Kit::OverlayFrame(root, Style::Ink);
     auto& popup = root.Add<DailyGiftPopup>();
 
     Kit::Picture(content, "Glow", Centred({0, 60}, {1000, 1000}), "glow", Style::Gold.WithAlpha(0.4F));

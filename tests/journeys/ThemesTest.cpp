@@ -1,0 +1,188 @@
+#include "Common/System/IntExtension.h"
+#include "Common/UI/Screens/UIManager.h"
+#include "WordSearch/Game/Consumables.h"
+#include "WordSearch/Game/UserDatas.h"
+#include "WordSearch/Genius/GeniusScreen.h"
+#include "WordSearch/Themes/ThemesList.h"
+#include "WordSearch/Themes/ThemesScreen.h"
+#include "journeys/JourneyTest.h"
+
+namespace Vellamir::Testing {
+namespace {
+
+using namespace WordSearch;
+using Common::UIManager;
+
+class ThemesTest : public JourneyTest {
+protected:
+    void Open(const std::string& mode, int level) {
+        StartAtLevel(level);
+        // A player with no star is first told about them.
+        Consumables::SetAmount(Consumable::Star, 1);
+        Tap(mode);
+        WaitForScreen(mode + "Screen");
+    }
+
+    static void SetCoins(int coins) { Consumables::SetAmount(Consumable::Coin, coins); }
+
+    void ScrollToTile(const std::string& tile) {
+        const auto isInView = [&] { return CanTap(tile) && GameState::FindButton(tile)->at.y < 1600; };
+        for (int drags = 0; drags < 20 && !isInView(); ++drags) {
+            driver.Drag({540, 1500}, {540, 1400});
+            Wait(3);
+        }
+    }
+
+    /// The bar is one button: the place of the tap chooses the difficulty.
+    void Choose(Difficulty difficulty) {
+        const float y = GameState::FindButton("Difficulty").value().at.y;
+        driver.Tap({220 + 320 * static_cast<float>(difficulty), y});
+        Wait(0.5);
+    }
+
+    /// Plays the open board to its reward, and takes that.
+    void Win() {
+        WaitForScreen("GameScreen");
+        SolveBoard();
+        WaitUntil([&] {
+            if (HasPopup("CollectionUnlockPopup") && CanTap("Close")) Tap("Close");
+            return CanTap("Next");
+        });
+        Tap("Next");
+        WaitUntil([] { return !HasPopup("ProgressionToRewardsPopup"); });
+    }
+
+    void GoHome(const std::string& screen) {
+        WaitForScreen("GameScreen");
+        Tap("Pause");
+        Tap("Home");
+        WaitForScreen(screen);
+    }
+};
+
+TEST_F(ThemesTest, AThemeIsBoughtPlayedAtEachDifficultyAndCompleted) {
+    // One win short of completing it everywhere.
+    for (const DifficultySetting& setting : ThemesConfig::difficultySettings) {
+        const std::string boardId = "school_" + std::string(setting.title);
+        for (int win = 1; win < setting.nbWinsToCompleteTheme; ++win) UserDatas::SaveThemeBoardScore(boardId, 0);
+    }
+    Open("Themes", 16);
+    Shot("themes");
+    ScrollToTile("Theme school");
+
+    SetCoins(149);
+    Tap("Theme school");
+    WaitForPopup("OfferMessagePopup");
+    EXPECT_TRUE(Shows("You need 150 coins"));
+    Tap("Accept");
+    WaitForNoPopup();
+    EXPECT_TRUE(UserDatas::PurchasedThemes().empty());
+
+    SetCoins(160);
+    Tap("Theme school");
+    WaitForPopup("OfferMessagePopup");
+    Shot("themes-offer");
+    Tap("Accept");
+    WaitForNoPopup();
+    EXPECT_EQ(Amount("Coin"), 10);
+    EXPECT_TRUE(CanTap("Theme school"));
+
+    const std::pair<Difficulty, int> completionCoins[]{
+        {Difficulty::Easy, 75}, {Difficulty::Medium, 112}, {Difficulty::Hard, 150}};
+    for (const auto& [difficulty, coins] : completionCoins) {
+        const int before = Amount("Coin");
+        Choose(difficulty);
+        ScrollToTile("Theme school");
+        Tap("Theme school");
+        Win();
+        WaitForScreen("ThemesScreen");
+        EXPECT_EQ(Amount("Coin") - before, coins);
+    }
+    ScrollToTile("Theme school");
+    EXPECT_TRUE(Shows("30/30"));
+    Shot("themes-completed");
+}
+
+TEST_F(ThemesTest, APurchaseThatTheBalanceNoLongerCoversIsRefused) {
+    Open("Themes", 16);
+    SetCoins(149);
+    ThemesList& list = *UIManager::GetScreen<ThemesScreen>().themesList;
+    EXPECT_FALSE(list.PurchaseTheme(*ThemesConfig::FindThemeDefinition("school")));
+    EXPECT_TRUE(UserDatas::PurchasedThemes().empty());
+    EXPECT_EQ(Amount("Coin"), 149);
+}
+
+TEST_F(ThemesTest, ALevelThemeNamesItsLevelAndLeadsBackToTheAdventure) {
+    SetLanguage("fr");
+    Open("Themes", 16);
+    Shot("themes-fr");
+    ScrollToTile("Theme weather");
+    EXPECT_THAT(GameState::FindButton("Theme weather").value().text, testing::HasSubstr("Niveau 20"));
+    Tap("Theme weather");
+    WaitForPopup("OfferMessagePopup");
+    EXPECT_TRUE(Shows(ThemesConfig::FindThemeDefinition("weather")->title_fr));
+    Shot("themes-level-fr");
+    Tap("Accept");
+    WaitForScreen("MenuScreen");
+}
+
+TEST_F(ThemesTest, ChangingDifficultyOrGoingBackDropsTheBoardBeingGenerated) {
+    Open("Themes", 16);
+    Tap("Theme fruit");
+    Wait(0.5);
+    Shot("themes-loading");
+    Choose(Difficulty::Medium);
+    Wait(4);
+    EXPECT_EQ(GameState::Screen(), "ThemesScreen");
+
+    Tap("Theme farm");
+    Tap("Back");
+    Wait(5);
+    EXPECT_EQ(GameState::Screen(), "MenuScreen");
+}
+
+TEST_F(ThemesTest, TheTilesWorkAgainAfterAFailedGeneration) {
+    Open("Themes", 16);
+    ThemesConfig::Instance()->ParseConfig(
+        {.content = R"([{"id": "empty", "title": "Empty", "image": "🍎", "words": ["a"]}])"});
+    Choose(Difficulty::Easy);
+    Tap("Theme empty");
+    Wait(5);
+    EXPECT_EQ(log.Take(Engine::LogLevel::Exception, ""), 1);
+    EXPECT_TRUE(CanTap("Theme empty"));
+}
+
+TEST_F(ThemesTest, AGeniusBoardScoresByTimeAndItsBestSurvivesARestart) {
+    Open("Genius", 31);
+    Shot("genius");
+    Tap("Theme fruit");
+    WaitForScreen("GameScreen");
+    Wait(4);
+    Win();
+    const int best = UserDatas::GetThemeBestScore("fruit_Genius");
+    EXPECT_GT(best, 0);
+
+    // The next board of the theme, with a long think before every word.
+    WaitForScreen("GameScreen");
+    const auto words = GameState::Board().value().words;
+    for (const auto& word : words) {
+        if (&word == &words.back()) break;
+        Wait(22);
+        FindWord(word.word);
+    }
+    Win();
+    const std::vector<int> scores = UserDatas::ThemesSave().at("fruit_Genius").scores;
+    ASSERT_EQ(scores.size(), 2U);
+    EXPECT_LT(scores[1], best * 9 / 10);
+    GoHome("GeniusScreen");
+
+    Restart(Ending::Kill);
+    Tap("Genius");
+    WaitForScreen("GeniusScreen");
+    EXPECT_TRUE(Shows(Common::IntExtension::WithSpaceSeparator(best)));
+    EXPECT_EQ(GeniusScreen::GetTotalGamesPlayed(), 2);
+    EXPECT_EQ(ThemesScreen::GetTotalGamesPlayed(), 0);
+}
+
+}  // namespace
+}  // namespace Vellamir::Testing
