@@ -9,6 +9,7 @@
 #include "WordSearch/Cheat/CheatPannel.h"
 #include "WordSearch/Cheat/TestSound.h"
 #include "WordSearch/Cheat/ToolKit.h"
+#include "WordSearch/DailyGift/DailyGiftCheatButtonHandler.h"
 
 namespace Vellamir::WordSearch {
 namespace {
@@ -66,10 +67,11 @@ CheatPannelParts AddCheatPannel(SceneObject& card) {
     SceneObject& grid = parts.grid;
     auto& panel = parts.object.Add<CheatPannel>();
     panel.levelCheatButton = ToolButton(grid, "Levels", "Go to level");
-    panel.addBonusButton = ToolButton(grid, "AddBoosters", "+999 boosters");
+    panel.addBonusButton = ToolButton(grid, "AddBoosters", "+ Boosters");
     panel.addStarsButton = ToolButton(grid, "AddStars", "+5 stars");
     panel.copyLevelConfigButton = ToolButton(grid, "CopyBoard", "Copy board");
     AddSoundTest(grid);
+    ToolButton(grid, "GiftNow", "Daily gift").Owner().Add<DailyGiftCheatButtonHandler>();
     panel.adsDebugButton = ToolButton(grid, "AdsDebug", "Adverts");
     panel.languagedDropdown = AddLanguagePicker(grid);
     panel.resetDatasButton = ToolButton(grid, "WipeSave", "Wipe save", Style::Alert);

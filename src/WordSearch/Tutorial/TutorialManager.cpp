@@ -88,7 +88,7 @@ void TutorialManager::Init(std::shared_ptr<BoardManager> board) {
 
     GameManager& game = GameManagerOrThrow();
     game.WordFound.Subscribe(this, &TutorialManager::GameManager_WordFound);
-    game.BoardCompleted.Subscribe(this, &TutorialManager::OnTutorialFinished);
+    game.BoardCompleted.Subscribe(this, &TutorialManager::FinishIfBoardIsCompleted);
 
     HideHand();
     Hand()->SetAsLastSibling();
@@ -201,15 +201,16 @@ void TutorialManager::OnFrame() {
 }
 
 void TutorialManager::GameManager_WordFound(const WordPosition& word) {
-    if (UserDatas::TutoIsCompleted()) return;
-
-    // Ended here, before the level is saved, and by whichever board: a player who has left this one and solves another
-    // must not be sent back to level 1 at the next start.
-    if (GameManagerOrThrow().Board()->IsCompleted()) {
-        OnTutorialFinished();
-    } else if (IsBoardInPlay() && word == currentWordPosition_) {
-        NextWord();
+    if (IsBoardInPlay()) {
+        if (!UserDatas::TutoIsCompleted() && word == currentWordPosition_) NextWord();
+    } else {
+        // Not left to `BoardCompleted`, which only comes after the reward.
+        FinishIfBoardIsCompleted();
     }
+}
+
+void TutorialManager::FinishIfBoardIsCompleted() {
+    if (board_ && board_ == GameManagerOrThrow().Board() && board_->IsCompleted()) OnTutorialFinished();
 }
 
 Task<> TutorialManager::OnTutorialFinished() {
@@ -220,11 +221,9 @@ Task<> TutorialManager::OnTutorialFinished() {
     UserDatas::SetTutoIsCompleted(true);
 
     StopAllRoutines();
-    if (game->Board() == board_) {
-        HideHand();
-        Screen()->HideTutorialTextBox(false);
-        Screen()->StopTutoFocus();
-    }
+    HideHand();
+    Screen()->HideTutorialTextBox(false);
+    Screen()->StopTutoFocus();
 
     const auto delay = std::chrono::milliseconds(static_cast<int>(timeBetweenAction * 1000));
     co_await Delay(delay, Common::ApplicationPlayToken::Token());

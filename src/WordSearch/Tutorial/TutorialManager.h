@@ -59,6 +59,7 @@ private:
     void RemoveHighlights();
 
     void GameManager_WordFound(const WordPosition& word);
+    void FinishIfBoardIsCompleted();
     Engine::Task<> OnTutorialFinished();
 
     std::shared_ptr<BoardManager> board_;

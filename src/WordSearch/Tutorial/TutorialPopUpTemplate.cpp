@@ -57,7 +57,7 @@ void TutorialPopUpTemplate(SceneObject& root) {
     const Kit::ButtonParts next = Kit::PrimaryButton(frame.card, "Next");
     next.label.Owner().Add<Common::TextView>();
     popup.nextButton = next.button;
-    popup.continueText = Translate("Tutorial/Next");
+    popup.continueText = Translate("Next");
     popup.closeText = Translate("Tutorial/Ok");
 }
 

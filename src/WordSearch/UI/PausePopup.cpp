@@ -20,6 +20,12 @@ void PausePopup::OnStarted() {
     exitButton->Clicked.Subscribe(this, &PausePopup::Exit_OnClick);
 }
 
+void PausePopup::OnRemoved() {
+    SettingsPopup::OnRemoved();
+    // Closed without an answer, as the developer tools do, it must not leave the timer held.
+    currentTaskCompletionSource_.TrySetResult(Result::Continue);
+}
+
 void PausePopup::Answer(Result result) {
     currentTaskCompletionSource_.TrySetResult(result);
     Close();

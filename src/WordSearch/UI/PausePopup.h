@@ -19,6 +19,7 @@ public:
 
 private:
     void OnStarted() override;
+    void OnRemoved() override;
     void Answer(Result result);
 
     Engine::CompletionSource<Result> currentTaskCompletionSource_{this};

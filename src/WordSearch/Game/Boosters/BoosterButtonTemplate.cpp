@@ -45,6 +45,9 @@ void AddStockAndPrice(ConsumableBoosterButton& button) {
     const Kit::TextLook figures{.size = Style::CaptionText, .color = Style::White};
 
     button.quantityContainer = AddTag(disc, "Quantity", corner, Style::Alert);
+    // A long text grows away from the picture.
+    button.quantityContainer->SetPivot(Anchor::Left);
+    button.quantityContainer->SetAnchoredPosition(corner.offset - Vector2(BadgeSize, BadgeSize / 2));
     button.quantityText = Kit::Text(*button.quantityContainer, "Text", {}, figures);
     button.quantityText->Owner().Add<LayoutElement>(LayoutElement::Settings{.minWidth = BadgeSize - 28});
 
