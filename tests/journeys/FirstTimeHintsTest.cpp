@@ -1,4 +1,5 @@
 #include "Common/Cheat/CheatButton.h"
+#include "Common/Saves/SaveManager.h"
 #include "Common/UI/Screens/UIManager.h"
 #include "Engine/Scene/Stage.h"
 #include "WordSearch/Game/Boosters/BoosterButton.h"
@@ -144,6 +145,7 @@ protected:
         UserDatas::SetDailyFTUEState(daily);
         UserDatas::SetThemesFTUEState(themes);
         UserDatas::SetGeniusFTUEState(genius);
+        Common::SaveManager::SetBool("MissionsUnlockPopup", true);
         Start();
         Wait(1);
     }
