@@ -52,11 +52,9 @@ protected:
         WaitUntil([] { return !HasPopup("ProgressionToRewardsPopup"); });
     }
 
-    void GoHome(const std::string& screen) {
+    void WaitForNextBoard() {
+        WaitUntil([] { return GameState::Board() && !GameState::Board()->words.front().found; });
         WaitForScreen("GameScreen");
-        Tap("Pause");
-        Tap("Home");
-        WaitForScreen(screen);
     }
 };
 
@@ -163,7 +161,7 @@ TEST_F(ThemesTest, AGeniusBoardScoresByTimeAndItsBestSurvivesARestart) {
     EXPECT_GT(best, 0);
 
     // The next board of the theme, with a long think before every word.
-    WaitForScreen("GameScreen");
+    WaitForNextBoard();
     const auto words = GameState::Board().value().words;
     for (const auto& word : words) {
         if (&word == &words.back()) break;
@@ -174,7 +172,10 @@ TEST_F(ThemesTest, AGeniusBoardScoresByTimeAndItsBestSurvivesARestart) {
     const std::vector<int> scores = UserDatas::ThemesSave().at("fruit_Genius").scores;
     ASSERT_EQ(scores.size(), 2U);
     EXPECT_LT(scores[1], best * 9 / 10);
-    GoHome("GeniusScreen");
+    WaitForNextBoard();
+    Tap("Pause");
+    Tap("Home");
+    WaitForScreen("GeniusScreen");
 
     Restart(Ending::Kill);
     Tap("Genius");
