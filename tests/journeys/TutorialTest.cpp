@@ -30,9 +30,9 @@ protected:
     }
 };
 
-class FreshInstallTest : public TutorialTest, public testing::WithParamInterface<const char*> {};
+class TutorialLanguageTest : public TutorialTest, public testing::WithParamInterface<const char*> {};
 
-TEST_P(FreshInstallTest, IsWalkedThroughTheFirstBoardOnce) {
+TEST_P(TutorialLanguageTest, IsWalkedThroughTheFirstBoardOnce) {
     const std::string language = GetParam();
     SetLanguage(language);
     Start();
@@ -61,7 +61,7 @@ TEST_P(FreshInstallTest, IsWalkedThroughTheFirstBoardOnce) {
     EXPECT_EQ(GameState::Level(), 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, FreshInstallTest, testing::Values("en", "fr", "es", "pt"));
+INSTANTIATE_TEST_SUITE_P(Languages, TutorialLanguageTest, testing::Values("en", "fr", "es", "pt"));
 
 TEST_F(TutorialTest, AWordFoundOutOfTurnIsSkippedWhenItsTurnComes) {
     Start();
