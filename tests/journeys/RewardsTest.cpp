@@ -1,6 +1,8 @@
 #include <fmt/format.h>
 
 #include "Common/Configs/LocalConfigManager.h"
+#include "Common/Missions/MissionController.h"
+#include "Common/Missions/MissionsManager.h"
 #include "Common/UI/Screens/OfferMessagePopup.h"
 #include "Common/UI/Screens/UIManager.h"
 #include "WordSearch/AdventureMode/AdventureModeProgressionToRewardProvider.h"
@@ -63,7 +65,9 @@ TEST_F(RewardsTest, AClaimPaysOnceSavesAtOnceAndLeadsToTheNextLevel) {
     WinLevel(2);
     Wait(3);
     Shot("reward-coins");
-    for (const char* text : {"Level 2 completed!", "+10 Coins", "+20 Coins", "2/3", "2/5"}) EXPECT_TRUE(Shows(text));
+    for (const char* text : {"Level 2 completed!", "+10 Coins", "+20 Coins", "2/3", "2/5"}) {
+        EXPECT_TRUE(Shows(text)) << text;
+    }
     EXPECT_EQ(Amount("Coin"), 0);
 
     Tap("Next");
@@ -109,12 +113,17 @@ TEST_F(RewardsTest, AMilestoneIsRevealedWhenItsBarIsFull) {
     WaitUntil([] { return Shows("2/10"); }, 3);
 }
 
-TEST_F(RewardsTest, NextClicksItselfWhenTheConfigurationSaysSo) {
+TEST_F(RewardsTest, NextClicksItselfUnlessAMissionWaitsToBeClaimed) {
     Configure([] { Common::LocalConfigManager::Instance()->ConfigData()->disableAutoNext = true; });
-    StartAtLevel(2);
+    StartAtLevel(13);
     const ResultTask result = ShowAdventure();
     WaitForNoPopup();
-    EXPECT_EQ(Await(result.Result().nextBoardConfigTask)->ID(), "Level 3");
+    EXPECT_EQ(Await(result.Result().nextBoardConfigTask)->ID(), "Level 14");
+
+    Common::MissionsManager::Instance()->VisibleMissionControllers().at(0)->SetTo(1000000);
+    const ResultTask held = ShowAdventure();
+    Wait(15);
+    EXPECT_FALSE(held.IsCompleted());
 }
 
 TEST_F(RewardsTest, ObjectivesCountFromTheLastMilestoneOfTheirKind) {
@@ -197,7 +206,7 @@ TEST_F(RewardsTest, GeniusAnnouncesOnlyAScoreAboveTheBest) {
 
 TEST_F(RewardsTest, ALockedModeOffersToPlayOnAndNeverRestartsTheBoard) {
     StartAtLevel(4);
-    UIManager::AddPopup<GameModeUnlockPopup>().OpenAndWaitClose(15, "emoji:📚");
+    UIManager::AddPopup<GameModeUnlockPopup>().OpenAndWaitClose(15, "GameModeLockedImages/GameModeLocked_Theme");
     WaitForPopup("GameModeUnlockPopup");
     Shot("mode-locked");
     EXPECT_TRUE(Shows("Reach level 15"));
@@ -205,7 +214,7 @@ TEST_F(RewardsTest, ALockedModeOffersToPlayOnAndNeverRestartsTheBoard) {
     WaitForScreen("GameScreen");
 
     const auto board = GameManager::Instance()->Board();
-    UIManager::AddPopup<GameModeUnlockPopup>().OpenAndWaitClose(15, "emoji:📚");
+    UIManager::AddPopup<GameModeUnlockPopup>().OpenAndWaitClose(15, "GameModeLockedImages/GameModeLocked_Theme");
     WaitForPopup("GameModeUnlockPopup");
     EXPECT_TRUE(Shows("Continue"));
     Tap("PlayOn");

@@ -86,7 +86,6 @@ ProgressBarRewardItem& AddProgressBarRewardItem(SceneObject& parent, std::string
     const Kit::Box picture = Kit::At(Anchor::Right, {-108, 0}, {84, 84});
     item.rewardCoins = Kit::Picture(row, "Coins", picture, "coins").Owner();
     item.rewardDefaultImage = Kit::Picture(row, "Picture", picture, {});
-    item.rewardDefaultImage->SetCornerRadius(10);
     Label& amount =
         Kit::Text(row, "Amount", Kit::At(Anchor::Right, {}, {100, 60}), {.size = 40, .alignment = Anchor::Left});
     item.rewardAmount = amount.Owner().Add<AmountIndicator>();

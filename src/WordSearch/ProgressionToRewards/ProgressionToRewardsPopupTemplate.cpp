@@ -44,8 +44,7 @@ void AddPrize(ProgressionToRewardsPopup& popup, float size) {
     popup.coinsPackB = "coins";
     popup.coinsPackAObject = Kit::Picture(prize, "Coin", Kit::Filling(Margins::All(size / 12)), popup.coinsPackA);
     popup.coinsPackBObject = Kit::Picture(prize, "Coins", {}, popup.coinsPackB);
-    popup.defaultRewardImage = Kit::Picture(prize, "Picture", {}, {});
-    popup.defaultRewardImage->SetCornerRadius(28);
+    popup.defaultRewardImage = Kit::Picture(prize, "Picture", Kit::Filling(Margins::All(size / 16)), {});
     popup.bonusAmountText = Kit::Text(stage, "Bonus", Kit::At(Anchor::BottomRight, {110, 0}, {180, 110}),
                                       {.size = 96, .color = Style::Gold});
     popup.bonusAmountText->SetOutline(Style::Ink, 6);
@@ -61,7 +60,8 @@ void AddPrize(ProgressionToRewardsPopup& popup, float size) {
 void AddCaption(ProgressionToRewardsPopup& popup) {
     SceneObject& caption = Kit::Node(*popup.popupGroup, "Caption", Kit::Sized(CardWidth, 120));
     popup.coinAmountText = Kit::Text(caption, "CoinAmount", {}, {.size = 80, .color = Style::White});
-    popup.descriptionText = Kit::Text(caption, "Description", {}, {.size = 48, .color = Style::White, .wraps = true});
+    popup.descriptionText = Kit::Text(caption, "Description", Kit::Filling(Margins::Sides(90, 0)),
+                                      {.size = 48, .color = Style::White, .wraps = true});
 }
 
 void AddObjectives(ProgressionToRewardsPopup& popup) {
@@ -106,7 +106,7 @@ void AddButtons(ProgressionToRewardsPopup& popup) {
 
 /// Everything above the missions and the buttons.
 ProgressionToRewardsPopup& AddBody(SceneObject& root, Proportions proportions) {
-    SceneObject& content = Kit::OverlayFrame(root, Style::Dim.WithAlpha(0.86F));
+    SceneObject& content = Kit::OverlayFrame(root, Style::Dim.WithAlpha(0.62F));
     auto& popup = root.Add<ProgressionToRewardsPopup>();
     popup.popupGroup = Kit::Column(content, "Body", Kit::At(Anchor::Center, {0, -55}, {Style::ContentWidth, 0}),
                                    {.spacing = proportions.spacing});

@@ -28,6 +28,7 @@ void AddBackground(const std::string& picture, std::uint32_t top, std::uint32_t 
     AddAsset<BackgroundReward>(
         RewardBuilder::MakeRewardID(RewardType::BACKGROUND, picture), [=](BackgroundReward& reward) {
             reward.image = "backgrounds/" + picture;
+            reward.imagePreview = "postcards/" + picture;
             reward.colorPalette = Engine::Asset::Create<Common::ColorPalette>();
             reward.colorPalette->colors = BackdropColors(Color::Hex(top), Color::Hex(middle), Color::Hex(bottom));
         });
@@ -61,8 +62,8 @@ void AddRewardAssets() {
     AddBackground("ocean", 0x0C4F9E, 0x1E9AD0, 0x8BE3E3);
     AddBackground("sunset", 0x6A3596, 0xE5607C, 0xFFC277);
 
-    AddMode(LevelMode::Challenge, "emoji:📅");
-    AddMode(LevelMode::Themes, "emoji:📚");
+    AddMode(LevelMode::Challenge, "emoji:🏆");
+    AddMode(LevelMode::Themes, "emoji:🎨");
     AddMode(LevelMode::Genius, "emoji:🧠");
     AddAsset<FeatureReward>("FEATURE_Missions", [](FeatureReward& reward) {
         reward.feature = FeatureReward::Feature::Missions;
