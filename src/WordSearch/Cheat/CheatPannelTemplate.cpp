@@ -1,4 +1,5 @@
 #include "Common/Cheat/DisableCheatButton.h"
+#include "Common/LifeCycle/UserLifeCyclePopup.h"
 #include "Common/Sounds/Sound.h"
 #include "Engine/Graphics/Shadow.h"
 #include "Engine/Layout/ContentSizeFitter.h"
@@ -72,6 +73,7 @@ CheatPannelParts AddCheatPannel(SceneObject& card) {
     panel.copyLevelConfigButton = ToolButton(grid, "CopyBoard", "Copy board");
     AddSoundTest(grid);
     ToolButton(grid, "GiftNow", "Daily gift").Owner().Add<DailyGiftCheatButtonHandler>();
+    ToolButton(grid, "LifeCycle", "Life cycle").Owner().Add<Common::UserLifeCycleCheatButtonHandler>();
     panel.adsDebugButton = ToolButton(grid, "AdsDebug", "Adverts");
     panel.languagedDropdown = AddLanguagePicker(grid);
     panel.resetDatasButton = ToolButton(grid, "WipeSave", "Wipe save", Style::Alert);

@@ -89,7 +89,7 @@ void FTUEPopupTemplate(SceneObject& root) {
 
     const HintKit::BubbleParts bubble = HintKit::Bubble(root, "Bubble", "hint");
     // A centred bubble sits this far below the middle, clear of the first row of tiles.
-    bubble.card.SetAnchoredPosition({0, 200});
+    bubble.card.SetAnchoredPosition({0, 130});
     popup.textContainer = bubble.card;
     popup.content = bubble.text;
     popup.arrow = HintKit::Arrow(root);
