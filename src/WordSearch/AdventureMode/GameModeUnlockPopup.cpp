@@ -50,6 +50,9 @@ void GameModeUnlockPopupTemplate(SceneObject& root) {
     auto& popup = root.Add<GameModeUnlockPopup>();
     popup.closeButton = frame.closeButton;
     popup.image = frame.picture;
+    const Kit::Box corner = Kit::At(Anchor::BottomRight, {30, -10}, {92, 92});
+    SceneObject& lock = Kit::Shape(frame.picture->Owner(), "Lock", corner, Style::Ink).Owner();
+    Kit::Picture(lock, "Icon", Kit::Sized(54, 54), "icon:lock");
     popup.unlockLevelText = Kit::Paragraph(frame.card, "UnlockLevel");
 
     const Kit::ButtonParts play = Kit::PrimaryButton(frame.card, "PlayOn");
