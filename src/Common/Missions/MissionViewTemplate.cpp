@@ -17,7 +17,7 @@ using namespace Kit;
 constexpr float Inset = 32;
 /// The right end of the row: the reward, or a button in its place.
 constexpr Vector2 ActionSize{216, Style::TouchSize};
-constexpr float TextRight = Inset + ActionSize.x + 4;
+constexpr float TextRight = Inset + ActionSize.x + 8;
 constexpr float LineHeight = 42;
 
 /// The objects that come and go with the status.
@@ -69,7 +69,7 @@ void AddProgressLine(SceneObject& body, MissionView& view, Parts& parts) {
 
 void AddActions(SceneObject& body, MissionView& view, Parts& parts) {
     const Box box = At(Anchor::Right, {-Inset + 8, 0}, ActionSize);
-    parts.reward = &Row(body, "Reward", box, {.spacing = 12});
+    parts.reward = &Row(body, "Reward", box, {.spacing = 12, .padding = {.left = 16}, .alignment = Anchor::Left});
     view.rewardImage = Picture(*parts.reward, "Picture", Sized(68, 68), {});
     view.rewardLabel = Text(*parts.reward, "Amount", {});
 
