@@ -21,6 +21,7 @@ struct DailyChallengeConfig {
     float blocksFillRatio = 0;
 };
 
+void to_json(Engine::Json& json, const DailyChallengeConfig& config);
 void from_json(const Engine::Json& json, DailyChallengeConfig& config);
 
 }  // namespace Vellamir::WordSearch

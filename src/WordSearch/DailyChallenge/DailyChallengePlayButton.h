@@ -32,6 +32,12 @@ public:
 
     /// Without `secondLine` it shows one line.
     void UpdateLayout(const ButtonStateConfig& config, const std::optional<std::string>& secondLine);
+
+private:
+    void OnCreated() override;
+    void Paint();
+
+    ButtonStateConfig look_;
 };
 
 DailyChallengePlayButton& AddDailyChallengePlayButton(Engine::SceneObject& parent, const Common::Kit::Box& box);

@@ -67,7 +67,8 @@ public:
     Engine::Task<> InitializeAsync() override;
     /// Draws the button and the information line. A completed chain is closed here, and renewed once its wait is over.
     void UpdateView();
-    void InternalLaunchDailyChallenge();
+    /// The button is off until the launch is over.
+    Engine::Routine InternalLaunchDailyChallenge();
     Engine::Task<> GoBackHomePage();
 
 private:
@@ -77,6 +78,7 @@ private:
     void OfferChallenge(const ButtonStateConfig& look);
     void OfferSomethingElse();
     void ShowInfo(const std::string& text, bool withCountdown);
+    static bool IsFirstWinDue();
     Engine::Routine CelebrateFirstWin();
 
     Engine::Handle<Engine::Button> playButtonComponent_;

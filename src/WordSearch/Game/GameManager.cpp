@@ -15,6 +15,7 @@
 #include "Engine/Json/Json.h"
 #include "Engine/Time/Time.h"
 #include "WordSearch/CustomizationInterfaceColor/ImageWithCustomColor.h"
+#include "WordSearch/DailyChallenge/DailyChallengeScreen.h"
 #include "WordSearch/Game/GameSettings.h"
 #include "WordSearch/Game/Grid/CharacterGrid.h"
 #include "WordSearch/Game/UserDatas.h"
@@ -181,6 +182,7 @@ void GameManager::LeaveForModeScreen(WordSearch::LevelMode mode) {
     LeaveBoard();
     switch (mode) {
         case WordSearch::LevelMode::Adventure: UIManager::SetScreen<MenuScreen>(); return;
+        case WordSearch::LevelMode::Challenge: UIManager::SetScreen<DailyChallengeScreen>(); return;
         case WordSearch::LevelMode::Themes: UIManager::SetScreen<ThemesScreen>(); return;
         case WordSearch::LevelMode::Genius: UIManager::SetScreen<GeniusScreen>(); return;
         default: break;

@@ -13,6 +13,7 @@
 #include "WordSearch/Audio/SoundsList.h"
 #include "WordSearch/Collections/CollectionUnlockPopup.h"
 #include "WordSearch/Collections/CollectionsConfig.h"
+#include "WordSearch/DailyChallenge/DailyChallengeScreen.h"
 #include "WordSearch/Game/Consumables.h"
 #include "WordSearch/Game/GameManager.h"
 #include "WordSearch/Game/GameSettings.h"
@@ -49,6 +50,8 @@ Task<ProgressionToRewardsPopupResult> ShowReward(LevelMode mode, const std::shar
 }
 
 void SucceedDailyChallenge() {
+    Common::ChainStateManager& chain = DailyChallengeScreen::ChainStateManager();
+    if (chain.CurrentChallengeState() == Common::ChallengeState::Started) chain.MarkCurrentChallengeAsSucceeded();
     if (UserDatas::DailyFTUEState() == GameModesFTUEState::TODO) {
         UserDatas::SetDailyFTUEState(GameModesFTUEState::COMPLETED);
     }

@@ -3,6 +3,7 @@
 #include "Common/Timing/Timer.h"
 #include "Engine/Tasks/Waits.h"
 #include "WordSearch/Audio/SoundsList.h"
+#include "WordSearch/DailyChallenge/DailyChallengeScreen.h"
 #include "WordSearch/Game/GameManager.h"
 #include "WordSearch/Game/Grid/CharacterGrid.h"
 #include "WordSearch/GameOver/GameOverFlow.h"
@@ -79,6 +80,10 @@ void GameManager::UpdateView() {
 
 Routine GameManager::GameOver() {
     if (!IsBoardInPlay()) co_return;
+    const bool losesChallenge =
+        levelMode_ == WordSearch::LevelMode::Challenge &&
+        DailyChallengeScreen::ChainStateManager().CurrentChallengeState() == Common::ChallengeState::Started;
+    if (losesChallenge) DailyChallengeScreen::ChainStateManager().MarkCurrentChallengeAsFailed();
     SaveBoard();
     phase_ = BoardPhase::TimedOut;
     ResetTimer();
@@ -92,6 +97,8 @@ Routine GameManager::GameOver() {
     }
 
     const GameOverUserChoice choice = co_await GameOver(true);
+    // Either choice plays on.
+    if (losesChallenge) DailyChallengeScreen::ChainStateManager().MarkCurrentChallengeAsStarted();
     if (choice == GameOverUserChoice::Continue) {
         ContinueBoard();
     } else if (replacement) {

@@ -20,6 +20,10 @@
 #include "WordSearch/Collections/CollectionsPopup.h"
 #include "WordSearch/Collections/CollectionsPreviewPopup.h"
 #include "WordSearch/Collections/CollectionsTutoPopup.h"
+#include "WordSearch/DailyChallenge/DailyChallengeNotificationsHandler.h"
+#include "WordSearch/DailyChallenge/DailyChallengeScreen.h"
+#include "WordSearch/DailyChallenge/DailyFTUEPopup.h"
+#include "WordSearch/DailyChallenge/DailyTimedMessagePopup.h"
 #include "WordSearch/DailyGift/DailyGiftPopup.h"
 #include "WordSearch/DailyGift/DailyGiftSystem.h"
 #include "WordSearch/Datas/Rewards/RewardAssets.h"
@@ -33,18 +37,18 @@
 #include "WordSearch/ProgressionToRewards/ProgressionToRewardsPopup.h"
 #include "WordSearch/Publisher/AdvertBreak.h"
 #include "WordSearch/Publisher/LegalPage.h"
-#include "WordSearch/SettingsPopup/SettingsPopup.h"
 #include "WordSearch/Reward/RewardPopup.h"
 #include "WordSearch/Reward/WordSearchRewardsManagerHandler.h"
+#include "WordSearch/SettingsPopup/SettingsPopup.h"
 #include "WordSearch/Startup/GameScenes.h"
 #include "WordSearch/Startup/LoadingScreenTemplate.h"
 #include "WordSearch/Startup/LocalizationConfigLoader.h"
 #include "WordSearch/Themes/ThemesConfig.h"
 #include "WordSearch/Themes/ThemesScreen.h"
-#include "WordSearch/UI/Backdrop.h"
 #include "WordSearch/Tutorial/FTUEPopup.h"
 #include "WordSearch/Tutorial/TutorialMessagePopup.h"
 #include "WordSearch/Tutorial/TutorialPopUp.h"
+#include "WordSearch/UI/Backdrop.h"
 #include "WordSearch/UI/GameScreen.h"
 #include "WordSearch/UI/MenuScreen.h"
 #include "WordSearch/UI/PausePopup.h"
@@ -74,6 +78,10 @@ void AddTemplates() {
     AddTemplate("FTUEPopup", FTUEPopupTemplate);
     AddTemplate("LevelCheatPopup", LevelCheatPopupTemplate);
     AddTemplate("AdvertBreak", AdvertBreakTemplate);
+    AddTemplate("DailyChallengeScreen", DailyChallengeScreenTemplate);
+    AddTemplate("DailyFTUEPopup", DailyFTUEPopupTemplate);
+    AddTemplate("DailyTimedMessagePopup", DailyTimedMessagePopupTemplate);
+    AddTemplate("DailyChallengeNotificationsHandler", DailyChallengeNotificationsHandlerTemplate);
     AddTemplate("WordScore", WordScoreTemplate);
     AddTemplate("LegalPage", LegalPageTemplate);
     AddTemplate("MissionView", [](Engine::SceneObject& root) {

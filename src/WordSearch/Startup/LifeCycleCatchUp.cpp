@@ -1,6 +1,7 @@
 #include "WordSearch/Startup/LifeCycleCatchUp.h"
 
 #include "Engine/Core/Enum.h"
+#include "WordSearch/DailyChallenge/DailyChallengeScreen.h"
 #include "WordSearch/Game/UserDatas.h"
 #include "WordSearch/Genius/GeniusScreen.h"
 #include "WordSearch/Themes/ThemesScreen.h"
@@ -25,6 +26,7 @@ Common::UserLifeCycle CatchUpLifeCycle() {
             .lastPlayedDateTime = now.Date().AddHours(-12),
             .gameTypesToEndedGameCounts = Common::GameCounts{
                 {EnumName(LevelMode::Adventure), level - 1},
+                {EnumName(LevelMode::Challenge), DailyChallengeScreen::GetTotalGamesPlayed()},
                 {EnumName(LevelMode::Themes), ThemesScreen::GetTotalGamesPlayed()},
                 {EnumName(LevelMode::Genius), GeniusScreen::GetTotalGamesPlayed()},
             }};

@@ -19,6 +19,7 @@
 #include "Engine/Input/Input.h"
 #include "Engine/Scene/Scenes.h"
 #include "Engine/Tasks/Waits.h"
+#include "WordSearch/DailyChallenge/DailyChallengeNotificationsHandler.h"
 #include "WordSearch/Game/GameManager.h"
 #include "WordSearch/Game/UserDatas.h"
 #include "WordSearch/Startup/GameScenes.h"
@@ -118,6 +119,7 @@ void Starter::OnSceneChanged() {
     } else {
         GameManager::Instance()->StartTutorial();
     }
+    DailyChallengeNotificationsHandler::CreateInstance();
 }
 
 Task<> Starter::WaitForPersistentDataPathAsync() {

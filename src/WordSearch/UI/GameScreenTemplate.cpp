@@ -3,6 +3,7 @@
 #include "Engine/Animation/Ease.h"
 #include "Engine/Graphics/CanvasGroup.h"
 #include "Engine/Particles/ParticleEffect.h"
+#include "WordSearch/DailyChallenge/DailyChallengeShortcutButton.h"
 #include "WordSearch/Game/Boosters/BoosterButton.h"
 #include "WordSearch/Game/Grid/CharacterGrid.h"
 #include "WordSearch/Game/WordList/WordList.h"
@@ -69,6 +70,7 @@ void AddButtonsArea(GameScreen& screen) {
     screen.hintBoosterButton = AddBoosterButton(row, BoosterType::HINT, InRow(0, BoosterButtonSize));
     screen.fanBoosterButton = AddBoosterButton(row, BoosterType::FAN, InRow(Step, BoosterButtonSize));
     AddNonListedWordsCounter(screen, row);
+    screen.dailyChallengeShortcutButton = MakeEnablable(AddDailyChallengeShortcutButton(row, InRow(-420)).Owner());
     screen.freeCoinsButton = MakeEnablable(
         AddCompactFreeCoinsButton(row, Kit::At(Anchor::Center, {370, 0}, {220, Style::TouchSize})).Owner());
 }

@@ -39,7 +39,7 @@ Engine::Routine MenuScreen::Greet() {
     if (const auto popup = Common::MissionsManager::Instance()->TryShowMissionsUnlockedPopup()) co_await *popup;
     if (!IsCurrent()) co_return;
 
-    if ((dailyChallengeButton && GameModesFTUE::TryShowDailyChallengePopup(*dailyChallengeButton)) ||
+    if (GameModesFTUE::TryShowDailyChallengePopup(*dailyChallengeButton) ||
         GameModesFTUE::TryShowThemesPopup(*themesButton) || GameModesFTUE::TryShowGeniusPopup(*geniusButton)) {
         co_return;
     }

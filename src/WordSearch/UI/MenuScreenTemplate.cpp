@@ -1,5 +1,6 @@
 #include "Common/UI/Kit/Kit.h"
 #include "WordSearch/AdventureMode/GoToAdventureModeButton.h"
+#include "WordSearch/DailyChallenge/DailyChallengeHomeButton.h"
 #include "WordSearch/DailyGift/DailyGiftButtonHandler.h"
 #include "WordSearch/UI/FreeCoinsButton.h"
 #include "WordSearch/UI/GoToGeniusScreenButton.h"
@@ -67,7 +68,7 @@ void MenuScreenTemplate(SceneObject& root) {
     auto& menu = root.Add<MenuScreen>();
     AddLogo(root, 308);
 
-    Kit::Node(root, "DailyChallengePlace", Below(690, {CardsWidth, 240}));
+    menu.dailyChallengeButton = AddDailyChallengeHomeButton(root, Below(690, {CardsWidth, 240})).Get<Button>();
     menu.themesButton =
         AddModeCard<GoToThemeScreenButton>(root, {"Themes", LevelMode::Themes, "emoji:🎨", "ThemesScreen/Title", -1});
     menu.geniusButton =
