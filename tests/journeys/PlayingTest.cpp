@@ -120,6 +120,25 @@ TEST_F(PlayingTest, ANonListedWordIsCountedAndNotNeeded) {
     Shot("non-listed");
 }
 
+TEST_F(PlayingTest, EveryGridFitsBetweenTheWordListAndTheButtons) {
+    StartWithAStar(PlainLevel);
+    const std::vector<WordPosition> words{{.word = "AA", .direction = WordDirection::Right}};
+    for (const Engine::Vector2Int size : {Engine::Vector2Int(12, 4), {4, 4}, {11, 12}, {8, 12}}) {
+        BoardConfig::Builder builder(size);
+        for (int cell = 0; cell < size.x * size.y; ++cell) builder.SetCharAt(cell % size.x, cell / size.x, U'A');
+        Game().StartBoard(builder.AddWordPositions(words).Build(), nullptr, LevelMode::Adventure);
+        WaitForScreen("GameScreen");
+        Wait(3);
+
+        const GameScreen& screen = Common::UIManager::GetScreen<GameScreen>();
+        const Engine::Rect card = screen.gridArea->WorldBounds();
+        EXPECT_LE(screen.wordListArea->WorldBounds().max.y, screen.targetedArea->WorldBounds().max.y + 1);
+        EXPECT_GE(screen.buttonsArea->WorldBounds().min.y, screen.targetedArea->WorldBounds().min.y - 1);
+        EXPECT_LT(Grid().GetCharacterItemAt({0, 0}).Owner().WorldBounds().max.y, card.max.y);
+        EXPECT_GT(Grid().GetCharacterItemAt(size - 1).Owner().WorldBounds().min.y, card.min.y);
+    }
+}
+
 TEST_F(PlayingTest, AStartOverARunningBoardSavesItAndStopsItsTimer) {
     PlayLevel(TimedLevel);
     FindWord(Board().words[0].word);

@@ -1,6 +1,7 @@
 #include "Common/System/IntExtension.h"
 #include "WordSearch/Genius/GeniusConfig.h"
 #include "WordSearch/Themes/ThemesConfig.h"
+#include "WordSearch/UI/MenuScreen.h"
 #include "WordSearch/UI/TopBar.h"
 #include "journeys/SessionJourney.h"
 
@@ -77,6 +78,16 @@ TEST_F(TimeLimitTest, TheTimerWaitsForTheCountdownAndThePauseAndRestartsWithEach
     EXPECT_NEAR(SecondsLeft(), limit - 3, 0.1);
     FindWord(Board().words[0].word);
     EXPECT_NEAR(SecondsLeft(), limit, 0.1);
+}
+
+TEST_F(TimeLimitTest, AnyScreenThatReplacesTheBoardStopsAndHidesItsClock) {
+    PlayLevel(TimedLevel);
+    RunTimerDownTo(2);
+    Common::UIManager::SetScreen<WordSearch::MenuScreen>();
+    Wait(6);
+    EXPECT_GT(SecondsLeft(), 1);
+    EXPECT_FALSE(Shows("0:01"));
+    EXPECT_TRUE(GameState::Popups().empty());
 }
 
 TEST_F(TimeLimitTest, AScoredBoardContinuesWithItsScoreAndRestartsOnAnotherBoard) {

@@ -194,7 +194,9 @@ void GameManager::LeaveForModeScreen(WordSearch::LevelMode mode) {
 void GameManager::OnScreenClosed(Common::BaseScreen& screen) {
     if (&screen != screen_.Get()) return;
     LeaveBoard();
-    if (!UIManager::TryGetScreen<GameScreen>()) SetModeUi();
+    if (UIManager::TryGetScreen<GameScreen>()) return;
+    TopBar::Instance()->HideTimer();
+    SetModeUi();
 }
 
 void GameManager::OnAppPause(bool paused) {
