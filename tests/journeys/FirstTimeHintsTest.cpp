@@ -157,13 +157,15 @@ protected:
         Wait(0.5);
         Shot(std::string("pointer-") + button);
         EXPECT_TRUE(CanTap(button));
-        EXPECT_THAT(GameState::Buttons(), testing::Each(testing::AnyOf(Named(button), Named("Backdrop"))));
+        for (const std::string_view other : {"Settings", "DailyChallenge", "Themes", "Genius"}) {
+            EXPECT_EQ(CanTap(other), other == button) << other;
+        }
     }
 };
 
 TEST_F(ModeHintsTest, TheDailyChallengeComesFirstAndATapBesideItEndsThePointer) {
     StartWith(30, TODO, TODO, TODO);
-    ExpectPointerAt("Daily");
+    ExpectPointerAt("DailyChallenge");
     driver.Tap({30, 1800});
     Wait(0.1);
     EXPECT_FALSE(IsPointing());

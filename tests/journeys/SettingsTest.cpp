@@ -118,6 +118,21 @@ TEST_F(SettingsTest, AChosenLevelBecomesTheCurrentOneOnlyOnRequest) {
     EXPECT_EQ(GameState::Level(), 5);
 }
 
+TEST_F(SettingsTest, TheChainToolsWinADayWhichARedrawShowsAndPays) {
+    Common::CheatButton::SetCheatIsActive(true);
+    WordSearch::UserDatas::SetIsFirstDaily(false);
+    StartAtLevel(10);
+    Tap("DailyChallenge");
+    WaitForScreen("DailyChallengeScreen");
+    Tap("ShowChainTools");
+    Tap("StartDay");
+    Tap("WinDay");
+    Shot("chain-tools");
+    EXPECT_EQ(Amount("Coin"), 0);
+    Tap("Redraw");
+    WaitUntil([] { return Amount("Coin") > 0; });
+}
+
 TEST_F(SettingsTest, AWipeDuringABoardLeavesAFreshInstallation) {
     PauseABoardWithTools();
     Tap("AddBoosters");

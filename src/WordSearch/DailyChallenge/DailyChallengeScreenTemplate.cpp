@@ -1,4 +1,5 @@
 #include "Common/UI/Kit/Kit.h"
+#include "WordSearch/Cheat/DailyChallengeScreenUpdateViewButtonHandler.h"
 #include "WordSearch/DailyChallenge/DailyChain.h"
 #include "WordSearch/DailyChallenge/DailyChallengeScreen.h"
 #include "WordSearch/DailyChallenge/DailyChallengeTimer.h"
@@ -44,6 +45,7 @@ void DailyChallengeScreenTemplate(SceneObject& root) {
     screen.continueStateConfig = Look("Daily/Continue", Style::Go);
     screen.homeStateConfig = Look("Daily/Home", Style::Accent);
     screen.playAdventureLevelStateConfig = Look("Play", Style::Go);
+    AddDailyChainTools(root);
 }
 
 }  // namespace Vellamir::WordSearch
