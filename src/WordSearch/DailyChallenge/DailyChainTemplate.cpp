@@ -58,8 +58,8 @@ ChainElement& AddDay(SceneObject& lights, SceneObject& boxes, const DayLook& loo
     SceneObject& state = AddDisc(card, "State", Kit::At(Anchor::TopRight, {24, 24}, Vector2(80)), Style::Muted);
     element.stateIcon = Kit::Picture(state, "Icon", Kit::Sized(46, 46), "icon:lock");
 
-    element.normalColor = Style::White;
-    element.availableColor = Color::Hex(0xFFE9A8);
+    element.normalColor = Color::Hex(0xF1EEFB);
+    element.availableColor = Color::Hex(0xFFF1B8);
     element.continueColor = Color::Hex(0xC4E8FF);
     element.retryColor = Color::Hex(0xFFD3DB);
     element.completedColor = Color::Hex(0xBDF2D2);

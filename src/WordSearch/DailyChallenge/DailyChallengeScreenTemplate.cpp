@@ -26,7 +26,7 @@ void AddInfoArea(DailyChallengeScreen& screen, SceneObject& root) {
     screen.infoText = Kit::Text(area, "Text", {}, {.size = 42});
     screen.timer = AddDailyChallengeTimer(area, 48, Style::Gold).Owner();
 
-    screen.challengeAvailableTextAreaColor = Style::White.WithAlpha(0.2F);
+    screen.challengeAvailableTextAreaColor = Color::Hex(0x8A3300, 0.4F);
     screen.challengeUnavailableTextAreaColor = Style::Glass;
     screen.challengeUnavailableTextColor = Style::White;
 }

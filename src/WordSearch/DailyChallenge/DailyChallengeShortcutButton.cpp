@@ -2,6 +2,7 @@
 
 #include "Common/UI/Kit/Kit.h"
 #include "Common/UI/Screens/UIManager.h"
+#include "Engine/Animation/Tweens.h"
 #include "Engine/Graphics/Shine.h"
 #include "WordSearch/DailyChallenge/DailyChallengeScreen.h"
 #include "WordSearch/DailyChallenge/DailyTimedMessagePopup.h"
@@ -19,15 +20,22 @@ void DailyChallengeShortcutButton::UpdateLayout() {
 
 void DailyChallengeShortcutButton::GoToButton_OnClick() {
     if (CanPlayNow()) {
-        DailyChallengeScreen::LaunchDailyChallenge();
+        if (!launch_.IsRunning()) launch_ = Launch();
     } else if (IsUnlocked()) {
         Common::UIManager::AddPopup<DailyTimedMessagePopup>().StartWaitAndCallback();
     }
     DailyChallengeButton::GoToButton_OnClick();
 }
 
+Routine DailyChallengeShortcutButton::Launch() {
+    const Task<> launch = DailyChallengeScreen::LaunchDailyChallenge();
+    // A new board takes seconds to generate, so the cup shows that the tap was taken.
+    while (launch.IsPending()) co_await Tweens::PunchRotation(shineEffect->Owner(), 20, 0.6F).Finished();
+    co_await launch;
+}
+
 DailyChallengeShortcutButton& AddDailyChallengeShortcutButton(SceneObject& parent, const Kit::Box& box) {
-    SceneObject& disc = Kit::RoundButton(parent, "DailyShortcut", box, "cup").Owner();
+    SceneObject& disc = Kit::RoundButton(parent, "DailyShortcut", box, "cup", Common::Style::White).Owner();
     SceneObject& cup = *disc.Find("Icon");
     cup.SetAnchors(Vector2(0.16F), Vector2(0.84F));
 

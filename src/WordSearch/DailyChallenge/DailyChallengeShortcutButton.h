@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Common/UI/Kit/Box.h"
+#include "Engine/Tasks/Routine.h"
 #include "WordSearch/DailyChallenge/DailyChallengeButton.h"
 
 namespace Vellamir::Engine {
@@ -18,6 +19,10 @@ public:
 
 private:
     void GoToButton_OnClick() override;
+
+    Engine::Routine Launch();
+
+    Engine::Routine launch_;
 };
 
 /// A disc named "DailyShortcut".

@@ -9,7 +9,7 @@ using namespace Engine;
 namespace Kit = Common::Kit;
 
 void DailyFTUEPopupTemplate(SceneObject& root) {
-    const Kit::PopupParts frame = Kit::PopupFrame(root, {.titleTerm = "Daily/FirstWinTitle", .picture = "emoji:🏆"});
+    const Kit::PopupParts frame = Kit::PopupFrame(root, {.titleTerm = "Daily/FirstWinTitle", .picture = "cup-won"});
     Kit::Paragraph(frame.card, "Text", "Daily/FirstWinText");
 
     SceneObject& prizes = Kit::Row(frame.card, "Prizes", {}, {.spacing = 14, .alignment = Anchor::Bottom});

@@ -20,7 +20,7 @@ using Common::UIManager;
 std::vector<Color> ColorsOfCurrentScreen(const Background& scenery) {
     const auto blend = [](auto... rgb) { return BackdropColors(Color::Hex(rgb)...); };
     if (UIManager::TryGetScreen<ThemesScreen>()) return blend(0xE2592B, 0xEE6283, 0xFBCFB0);
-    if (UIManager::TryGetScreen<DailyChallengeScreen>()) return blend(0xD9600F, 0xF5A02E, 0xFFE3A1);
+    if (UIManager::TryGetScreen<DailyChallengeScreen>()) return blend(0xD4500F, 0xF08A24, 0xFFC56B);
     if (UIManager::TryGetScreen<GeniusScreen>()) return blend(0x322A96, 0x4636AE, 0x8E6FE0);
 
     const auto& background = scenery.CurrentBackground();
