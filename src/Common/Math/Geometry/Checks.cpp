@@ -23,4 +23,13 @@ float RequireNonZero(float value, std::string_view what) {
     throw Engine::OutOfRangeError(fmt::format("{} must be a number other than 0", what));
 }
 
+int KeptAfterSkip(int count, int skip) {
+    RequireAtLeast(count, 2, "The number of divisions");
+    return count - RequireWithin(skip, 0, count - 2, "The number of divisions to skip");
+}
+
+void ThrowMissing(std::string_view what) {
+    throw Engine::MissingObjectError(fmt::format("{} is missing", what));
+}
+
 }  // namespace Vellamir::Common

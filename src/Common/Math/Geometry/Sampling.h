@@ -24,9 +24,21 @@ inline Engine::Vector2 OnUnitCircle(float turns, float startDegrees = 0) {
     return {std::cos(angle), std::sin(angle)};
 }
 
+/// The derivative by `t` of `OnUnitCircle(nTurn * t)`.
+inline Engine::Vector2 CircleVelocity(float nTurn, float t) {
+    const Engine::Vector2 point = OnUnitCircle(nTurn * t);
+    return FullTurn * nTurn * Engine::Vector2(-point.y, point.x);
+}
+
 /// Lays a point in the xz plane, at that height.
 inline Engine::Vector3 Horizontal(Engine::Vector2 point, float y = 0) {
     return {point.x, y, point.y};
+}
+
+/// The point of a torus around the y axis, after that many turns around the axis and around its own tube.
+inline Engine::Vector3 OnTorus(float majorRadius, float minorRadius, float majorTurns, float minorTurns) {
+    const Engine::Vector2 section = minorRadius * OnUnitCircle(minorTurns);
+    return Horizontal((majorRadius + section.x) * OnUnitCircle(majorTurns), section.y);
 }
 
 }  // namespace Vellamir::Common

@@ -7,6 +7,11 @@ namespace Vellamir::Common {
 
 using Engine::Vector3;
 
+MeshDefinition::MeshDefinition(std::vector<Vector3> vertices, std::vector<int> triangles) {
+    SetVertices(std::move(vertices));
+    SetTriangles(std::move(triangles));
+}
+
 std::vector<Vector3> MeshDefinition::Vertices() {
     if (areVerticesDirty_) BuildVertices();
     return vertices_;
@@ -61,9 +66,7 @@ void MeshDefinition::SetColor(Engine::Color color) {
 }
 
 MeshDefinition MeshDefinition::Clone() {
-    MeshDefinition clone;
-    clone.SetVertices(Vertices());
-    clone.SetTriangles(Triangles());
+    MeshDefinition clone{Vertices(), Triangles()};
     clone.uv = uv;
     clone.colors = colors;
     clone.SetTransformMatrix(transformMatrix_);

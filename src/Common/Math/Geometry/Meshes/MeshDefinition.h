@@ -26,6 +26,7 @@ public:
     std::vector<Engine::Color> colors;
 
     MeshDefinition() = default;
+    MeshDefinition(std::vector<Engine::Vector3> vertices, std::vector<int> triangles);
     MeshDefinition(const MeshDefinition&) = default;
     MeshDefinition(MeshDefinition&&) = default;
     MeshDefinition& operator=(const MeshDefinition&) = default;

@@ -119,6 +119,12 @@ void Subdivide(std::vector<Vector3>& vertices, std::vector<int>& triangles, int 
     }
 }
 
+MeshDefinition Spherized(MeshDefinition& mesh) {
+    std::vector<Vector3> vertices = mesh.Vertices();
+    for (Vector3& vertex : vertices) vertex = SetSphereTerraceHeight(vertex, 0.5F);
+    return {std::move(vertices), mesh.Triangles()};
+}
+
 void Reverse(MeshDefinition& mesh) {
     const std::vector<int> triangles = mesh.Triangles();
     mesh.SetTriangles({triangles.rbegin(), triangles.rend()});

@@ -49,6 +49,9 @@ Engine::Vector3 SetPlaneTerraceHeight(Engine::Vector3 vertex, float height);
 float GetSphereTerraceHeight(Engine::Vector3 vertex, float stepHeight);
 Engine::Vector3 SetSphereTerraceHeight(Engine::Vector3 vertex, float height);
 
+/// A plain copy with every vertex pushed onto the sphere of diameter 1 around the origin.
+MeshDefinition Spherized(MeshDefinition& mesh);
+
 /// Turns every face over.
 void Reverse(MeshDefinition& mesh);
 
