@@ -1,5 +1,6 @@
 #include "Driver/Commands.h"
 
+#include <cmath>
 #include <istream>
 #include <map>
 #include <ostream>
@@ -31,10 +32,12 @@ Point ReadPoint(std::istream& arguments) {
     return point;
 }
 
-Engine::Seconds ReadTime(std::istream& arguments) {
+Engine::Seconds ReadTime(std::istream& arguments, bool mayBeNegative = false) {
     double seconds = 0;
     ExpectEnd(arguments >> seconds, "a number of seconds");
-    if (seconds < 0 || seconds > LongestTime) throw Engine::ArgumentError("Expected a time from 0 to a century");
+    if ((seconds < 0 && !mayBeNegative) || std::abs(seconds) > LongestTime) {
+        throw Engine::ArgumentError("Expected a time from 0 to a century");
+    }
     return Engine::Seconds(seconds);
 }
 
@@ -58,6 +61,11 @@ Json Answer(Driver& driver, const std::string& line) {
         driver.Wait(ReadTime(arguments));
     } else if (command == "skip") {
         driver.Skip(ReadTime(arguments));
+    } else if (command == "calendar") {
+        const auto shift = std::chrono::round<Engine::UtcTime::duration>(ReadTime(arguments, true));
+        driver.Clock().SetUtcNow(driver.Clock().UtcNow() + shift);
+    } else if (command == "restart" || command == "kill") {
+        driver.Restart(command == "kill" ? Ending::Kill : Ending::Quit, ReadTime(arguments));
     } else if (command == "screenshot") {
         driver.Screenshot(ReadFileName(arguments));
     } else if (command == "state" || command == "minimise" || command == "restore" || command == "quit") {

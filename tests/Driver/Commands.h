@@ -12,6 +12,8 @@ inline constexpr auto CommandHelp =
     "Coordinates are logical pixels (1080 x 1920) from the top left.\n\n"
     "  wait SECONDS          run frames, 60 a second\n"
     "  skip SECONDS          let the calendar jump, as in a sleep\n"
+    "  calendar SECONDS      set the date and time forward, or back if negative\n"
+    "  restart|kill SECONDS  quit, or die without saving, and start again that much later\n"
     "  tap|down|move|up X Y  use the pointer\n"
     "  minimise, restore     pause and resume\n"
     "  screenshot FILE.png\n"

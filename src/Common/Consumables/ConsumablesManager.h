@@ -19,7 +19,7 @@ namespace Vellamir::Common {
 /// The player's countable goods, one per value of the enum T. All share one save key, so a program has one T.
 ///
 /// A change is stored and then announced. Using the amounts before `Initialize` throws `InvalidOperationError`, a
-/// negative amount `OutOfRangeError`. The source and sink names are for the caller's own record.
+/// negative amount `OutOfRangeError`. The sink names are for the caller's own record.
 template <class T>
 class ConsumablesManager {
 public:
@@ -54,8 +54,10 @@ public:
     static bool Has(T id, int minAmount) { return GetAmount(id) >= minAmount; }
 
     /// The sum stops at the largest int.
-    static void Add(T id, int amount, SourceType /*sourceType*/, std::string_view /*sourceName*/) {
-        SetAmount(id, Self().inventory.AfterAdding(Engine::EnumName(id), amount));
+    static void Add(T id, int amount, SourceType sourceType, std::string_view sourceName) {
+        const int sum = Self().inventory.AfterAdding(Engine::EnumName(id), amount);
+        ConsumableAdding().Raise(id, sourceType, sourceName);
+        SetAmount(id, sum);
     }
 
     /// False when there are too few, or a booster goes to a purchase.
@@ -101,6 +103,8 @@ public:
         for (const auto& entry : snapshot) UnfreezeDisplayAmount(entry.first);
     }
 
+    /// Says what an `Add` is for, just before it is stored. A handler must leave the amounts alone.
+    static Engine::Event<T, SourceType, std::string_view>& ConsumableAdding() { return Self().adding; }
     static UpdatedEvent& ConsumableAmountUpdated() { return Self().amountUpdated; }
     /// Silent for a frozen consumable.
     static UpdatedEvent& ConsumableDisplayAmountUpdated() { return Self().displayAmountUpdated; }
@@ -110,6 +114,7 @@ private:
         Inventory inventory;
         std::function<ConsumableType(T)> getConsumableType;
         std::map<T, int> frozenDisplayAmounts;
+        Engine::Event<T, SourceType, std::string_view> adding;
         UpdatedEvent amountUpdated;
         UpdatedEvent displayAmountUpdated;
     };

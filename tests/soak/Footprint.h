@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+
+namespace Vellamir::Soak {
+
+/// What the running game holds at one moment.
+struct Footprint {
+    std::int64_t objects = 0;
+    std::int64_t components = 0;
+    /// Allocated and not yet freed, in the whole process.
+    std::int64_t heapBytes = 0;
+
+    static Footprint Measure();
+};
+
+}  // namespace Vellamir::Soak

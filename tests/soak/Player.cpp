@@ -1,0 +1,87 @@
+#include "soak/Player.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "WordSearch/Game/GameManager.h"
+#include "soak/Fault.h"
+
+namespace Vellamir::Soak {
+namespace {
+
+using WordSearch::BoardPhase;
+using WordSearch::GameManager;
+
+constexpr Engine::Seconds Patience{120};
+constexpr double ReactionTime = 0.3;
+
+BoardPhase Phase() {
+    const auto game = GameManager::Instance();
+    return game ? game->Phase() : BoardPhase::Left;
+}
+
+}  // namespace
+
+bool Player::IsBoardInPlay() {
+    return Phase() == BoardPhase::Playing;
+}
+
+std::vector<Driving::WordState> Player::WordsLeft() {
+    auto words = GameState::Board().value_or(Driving::BoardState()).words;
+    std::erase_if(words, [](const auto& word) { return word.found; });
+    return words;
+}
+
+void Player::GoToMenu() {
+    const auto isInMenu = [] {
+        return GameState::Screen() == "MenuScreen" && GameState::Popups().empty() && GameState::FindButton("Play") &&
+               GameState::FindButton("Settings");
+    };
+    Reach("the menu", isInMenu, {"Home", "Pause", "Back"});
+}
+
+void Player::SolveBoard() {
+    Reach("the end of the board", [] { return Phase() == BoardPhase::Completed || Phase() == BoardPhase::Left; }, {});
+}
+
+void Player::Reach(std::string_view goal, const std::function<bool()>& isThere,
+                   std::initializer_list<std::string_view> buttons) {
+    const Engine::Seconds deadline = session_.Played() + Patience;
+    while (!isThere()) {
+        if (session_.Played() > deadline) throw Fault(fmt::format("There is no way to {}", goal));
+        if (!TapFirstOf(buttons)) ClearTheWay();
+        if (!isThere()) session_.Wait(ReactionTime);
+    }
+}
+
+bool Player::TapFirstOf(std::initializer_list<std::string_view> names) {
+    for (const std::string_view name : names) {
+        if (const auto button = GameState::FindButton(name)) {
+            session_.Tap(button->at);
+            return true;
+        }
+    }
+    return false;
+}
+
+void Player::ClearTheWay() {
+    const auto popups = GameState::Popups();
+    if (popups.empty()) {
+        hintTaps_ = 0;
+        const auto words = WordsLeft();
+        if (IsBoardInPlay() && !words.empty()) return session_.Drag(words.front().from, words.front().to);
+    } else if (GameState::OpenedPopup().empty() || popups.back() == "AdvertBreak") {
+        return;
+    }
+    if (TapFirstOf({"Continue", "Next", "GotIt", "Ok", "Collect", "Gift1", "Close"})) return;
+
+    if (popups.empty()) return;
+
+    // A hint goes at a tap beside it, unless it insists on the control that it points at.
+    constexpr std::size_t TapsBeside = 8;
+    const auto buttons = ++hintTaps_ > TapsBeside ? GameState::Buttons() : std::vector<Driving::ButtonState>();
+    session_.Tap(buttons.empty() ? Driving::Point{4, 960} : buttons[hintTaps_ % buttons.size()].at);
+}
+
+}  // namespace Vellamir::Soak
