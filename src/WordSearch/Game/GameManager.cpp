@@ -185,7 +185,6 @@ void GameManager::LeaveForModeScreen(WordSearch::LevelMode mode) {
         case WordSearch::LevelMode::Challenge: UIManager::SetScreen<DailyChallengeScreen>(); return;
         case WordSearch::LevelMode::Themes: UIManager::SetScreen<ThemesScreen>(); return;
         case WordSearch::LevelMode::Genius: UIManager::SetScreen<GeniusScreen>(); return;
-        default: break;
     }
     throw NotImplementedError(EnumName(mode));
 }
