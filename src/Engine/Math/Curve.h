@@ -27,6 +27,7 @@ public:
 
     float Evaluate(float time) const;
     const std::vector<Key>& Keys() const { return keys_; }
+    Wrap GetWrap() const { return wrap_; }
 
     bool operator==(const Curve&) const = default;
 

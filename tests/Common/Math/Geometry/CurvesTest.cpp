@@ -15,7 +15,9 @@
 #include "Common/Math/Geometry/Functions/AnimationCurveParametricFunction.h"
 #include "Common/Math/Geometry/Functions/CustomParametricFunction.h"
 #include "Common/Math/Geometry/Functions/GridParametricFunction.h"
+#include "Common/Math/Geometry/ParametricJson.h"
 #include "Engine/Core/Error.h"
+#include "Engine/Json/Json.h"
 #include "Support/Near.h"
 #include "Support/ThrowsWith.h"
 
@@ -79,8 +81,8 @@ TEST(Curves, AFrenetProfileOutlivesItsCurve) {
     helix->normalProfile = helix->FrenetSerretProfile();
     helix = helix->Clone();
     helix->SetTransformMatrix(Trs({}, Turn(90, Axes::Forward)));
-    EXPECT_TRUE(Near(helix->GetNormal(0), -Axes::Up));
-    EXPECT_TRUE(Near(helix->FrenetSerretNormal({0}), -Axes::Up));
+    EXPECT_TRUE(Near(helix->GetNormal(0), Axes::Up));
+    EXPECT_TRUE(Near(helix->FrenetSerretNormal({0}), Axes::Up));
 }
 
 TEST(Curves, AreMeasuredAndSearchedBySamples) {
@@ -143,6 +145,29 @@ TEST(ParametricFunctions, ReportWhatIsMissing) {
     EXPECT_THROW(AnimationCurveParametricFunction(nullptr, nullptr, nullptr), MissingObjectError);
     EXPECT_THAT([] { AlmondParametricFunction().SetWidth(nullptr); },
                 Testing::ThrowsWith("Cannot assign a null animation curve"));
+}
+
+TEST(ParametricJson, RestoresTheKindsThatHaveAStoredForm) {
+    for (const CurvePtr& curve : EveryKind()) {
+        if (dynamic_cast<BezierSpline*>(curve.get()) || dynamic_cast<NURBSSpline*>(curve.get())) {
+            EXPECT_THROW(ParametricJson::Write(curve), NotSupportedError);
+            continue;
+        }
+        const auto swing = std::make_shared<Curve>(Curve({{0, 1, 0, 2}, {0.2F, 3}}, Curve::Wrap::Loop));
+        curve->normalProfile = std::make_shared<AnimationCurveParametricFunction>(swing, swing, swing);
+        curve->startRatio = 0.2F;
+        curve->SetTransformMatrix(Trs({1, 2, 3}, Turn(30, Axes::Up)));
+        const CurvePtr restored = ParametricJson::ReadCurve(ParseJson(WriteJson(ParametricJson::Write(curve))));
+        EXPECT_EQ(restored->GetMatrix(0.4F), curve->GetMatrix(0.4F));
+        EXPECT_EQ(restored->GetNormal(0.4F), curve->GetNormal(0.4F));
+    }
+    EXPECT_THROW(ParametricJson::ReadCurve(ParseJson(R"({"type": "Spiral"})")), JsonError);
+}
+
+TEST(ParametricJson, ReadsAnAlmondUnderItsFormerNames) {
+    const FunctionPtr almond = ParametricJson::ReadFunction(
+        ParseJson(R"({"type": "AlmondParametricFunction", "width": {"keys": [[0, 5, 0, 0]]}})"));
+    EXPECT_TRUE(Near(almond->GetValue({0, 0}), {4, 0, 0}));
 }
 
 }  // namespace

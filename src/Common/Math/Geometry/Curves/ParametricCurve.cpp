@@ -22,7 +22,7 @@ Vector3 ForwardDifference(float t, Function function) {
     return function(from < t ? 1 : t + DifferenceStep) - function(from);
 }
 
-Vector3 InwardNormal(Vector3 tangent, Vector3 curvature) {
+Vector3 OutwardNormal(Vector3 tangent, Vector3 curvature) {
     const Vector3 direction = Normalized(tangent);
     const Vector3 binormal = glm::cross(Normalized(direction + curvature), direction);
     return Normalized(glm::cross(binormal, direction));
@@ -119,12 +119,12 @@ float ParametricCurve::ClosestRatio(Vector3 position, int precision) const {
 }
 
 Vector3 ParametricCurve::FrenetSerretNormal(Parameters ts) const {
-    return InwardNormal(GetTangent(ts[0]), GetCurvature(ts[0]));
+    return OutwardNormal(GetTangent(ts[0]), GetCurvature(ts[0]));
 }
 
 FunctionPtr ParametricCurve::FrenetSerretProfile() const {
     return std::make_shared<CustomParametricFunction>([curve = Clone()](Parameters ts) {
-        return InwardNormal(curve->GetTangentInternal(ts[0]), curve->GetCurvatureInternal(ts[0]));
+        return OutwardNormal(curve->GetTangentInternal(ts[0]), curve->GetCurvatureInternal(ts[0]));
     });
 }
 

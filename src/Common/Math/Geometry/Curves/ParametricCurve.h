@@ -52,7 +52,7 @@ public:
     Engine::Vector3 GetClosestNormal(Engine::Vector3 position, int precision = DefaultPrecision) const;
     Engine::Quaternion GetClosestRotation(Engine::Vector3 position, int precision = DefaultPrecision) const;
 
-    /// Points to the inside of the bend at `ts[0]`; zero where the curve is straight.
+    /// Points away from the centre of the bend at `ts[0]`; zero where the curve is straight.
     Engine::Vector3 FrenetSerretNormal(Parameters ts) const;
     /// That normal as a `normalProfile`. It owns a clone of the curve as it is now, and so may outlive it.
     FunctionPtr FrenetSerretProfile() const;

@@ -25,10 +25,10 @@ MeshDefinition Capsule::Assemble() {
         cap.SetTransformMatrix(Engine::Trs(center, facing * Turn(90, Axes::Right), {scale.x, scale.z, scale.y}));
         return cap;
     };
-    const float mirror = Sphere::MirrorAngle(nCircleDivision_);
-    Sphere start =
-        hemisphere(startPosition_, axis->GetInverseRotation(0) * Turn(180 + mirror, -Axes::Forward), startScale_);
-    Sphere end = hemisphere(endPosition_, axis->GetRotation(1) * Turn(180, Axes::Forward), endScale_);
+    // A half turn takes a rim with an odd number of points off those of the tube.
+    const float endTurn = nCircleDivision_ % 2 == 0 ? 180 : 0;
+    Sphere start = hemisphere(startPosition_, axis->GetInverseRotation(0) * Turn(180, -Axes::Forward), startScale_);
+    Sphere end = hemisphere(endPosition_, axis->GetRotation(1) * Turn(endTurn, Axes::Forward), endScale_);
     return MeshTools::Merge({&body, &start, &end});
 }
 

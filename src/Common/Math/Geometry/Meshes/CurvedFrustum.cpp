@@ -98,9 +98,11 @@ MeshDefinition CurvedFrustum::Dome(End end, std::span<const Vector3> tube) const
     const auto profile = [this, t](Parameters ts) { return ExtremityProfile(ts[0], t); };
     Sphere dome(n, 2 * rimRow + 1, 0, rimRow, std::make_shared<CustomParametricFunction>(profile));
 
-    const Engine::Quaternion facing =
-        end == End::Top ? Path().GetRotation(1) * Turn(startAngle_, Axes::Forward)
-                        : Path().GetInverseRotation(0) * Turn(startAngle_ + Sphere::MirrorAngle(n), -Axes::Forward);
+    // Seen from behind, a ring with an odd number of points is half a step off.
+    const float halfStep = 180 * RatioAround(n % 2, n);
+    const Engine::Quaternion facing = end == End::Top
+                                          ? Path().GetRotation(1) * Turn(startAngle_, Axes::Forward)
+                                          : Path().GetInverseRotation(0) * Turn(startAngle_ + halfStep, -Axes::Forward);
     const Vector3 size = 2.0F * Vector3(height_, std::min(width_, height_), width_) * ScaleAt(t);
     dome.SetTransformMatrix(Engine::Trs(Path().GetPoint(t), facing * Turn(90, Axes::Right), size));
 

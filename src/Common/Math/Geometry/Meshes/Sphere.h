@@ -29,8 +29,6 @@ public:
     void SetProfile(FunctionPtr value);
 
     static Engine::Vector3 DefaultProfile(Parameters ts);
-    /// The turn, in degrees, that brings a ring of that many columns back onto itself after a half turn.
-    static float MirrorAngle(int nColumn) { return nColumn % 2 == 0 ? 0 : 180 / static_cast<float>(nColumn); }
 
 private:
     static int BoundSkip(int value, int count);
