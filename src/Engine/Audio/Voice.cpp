@@ -20,7 +20,9 @@ float Glide(float from, float to) {
 }  // namespace
 
 Voice::Voice(Samples samples, VoiceSettings initialSettings)
-    : settings(std::move(initialSettings)), samples_(std::move(samples)), gains_(TargetGains()) {}
+    : settings(std::move(initialSettings)), samples_(std::move(samples)) {
+    gains_ = TargetGains();
+}
 
 void Voice::MixInto(std::span<float> stereo) {
     const Gains target = TargetGains();
