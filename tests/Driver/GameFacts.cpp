@@ -13,7 +13,7 @@
 #include "WordSearch/Game/UserDatas.h"
 #include "WordSearch/Publisher/PublisherOverlay.h"
 #include "WordSearch/Startup/Starter.h"
-#include "WordSearch/UI/GameScreen.h"
+#include "WordSearch/UI/Board/GameScreen.h"
 
 namespace Vellamir::Driving {
 namespace {

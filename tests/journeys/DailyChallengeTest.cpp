@@ -13,7 +13,7 @@
 #include "WordSearch/DailyChallenge/DailyChallengeScreen.h"
 #include "WordSearch/Game/Consumables.h"
 #include "WordSearch/Game/UserDatas.h"
-#include "WordSearch/UI/MenuScreen.h"
+#include "WordSearch/UI/Menu/MenuScreen.h"
 
 namespace Vellamir::Testing {
 namespace {

@@ -8,7 +8,7 @@
 #include "WordSearch/Game/UserDatas.h"
 #include "WordSearch/Levels/LevelConfigsManager.h"
 #include "WordSearch/Tutorial/FTUEPopup.h"
-#include "WordSearch/UI/GameScreen.h"
+#include "WordSearch/UI/Board/GameScreen.h"
 #include "journeys/JourneyTest.h"
 
 namespace Vellamir::Testing {

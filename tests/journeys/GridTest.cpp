@@ -16,7 +16,7 @@
 #include "WordSearch/Game/Grid/WordHighlight.h"
 #include "WordSearch/Game/UserDatas.h"
 #include "WordSearch/Game/WordList/WordList.h"
-#include "WordSearch/UI/GameScreen.h"
+#include "WordSearch/UI/Board/GameScreen.h"
 
 namespace Vellamir::WordSearch {
 namespace {

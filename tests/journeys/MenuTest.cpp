@@ -5,8 +5,8 @@
 #include "WordSearch/Game/UserDatas.h"
 #include "WordSearch/Themes/ThemesScreen.h"
 #include "WordSearch/Tutorial/FTUEPopup.h"
-#include "WordSearch/UI/MenuScreen.h"
-#include "WordSearch/UI/TopBar.h"
+#include "WordSearch/UI/Menu/MenuScreen.h"
+#include "WordSearch/UI/TopBar/TopBar.h"
 
 namespace Vellamir::Testing {
 namespace {

@@ -16,7 +16,7 @@
 #include "WordSearch/ProgressionToRewards/ProgressionToRewardsPopup.h"
 #include "WordSearch/Themes/ThemesConfig.h"
 #include "WordSearch/Themes/ThemesModeProgressionToRewardProvider.h"
-#include "WordSearch/UI/TopBar.h"
+#include "WordSearch/UI/TopBar/TopBar.h"
 #include "journeys/JourneyTest.h"
 
 namespace Vellamir::Testing {

@@ -9,7 +9,7 @@
 #include "WordSearch/Game/Consumables.h"
 #include "WordSearch/Game/GameManager.h"
 #include "WordSearch/Game/Grid/CharacterGrid.h"
-#include "WordSearch/UI/GameScreen.h"
+#include "WordSearch/UI/Board/GameScreen.h"
 #include "journeys/JourneyTest.h"
 
 namespace Vellamir::Testing {

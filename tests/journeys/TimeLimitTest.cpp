@@ -1,8 +1,8 @@
 #include "Common/System/IntExtension.h"
 #include "WordSearch/Genius/GeniusConfig.h"
 #include "WordSearch/Themes/ThemesConfig.h"
-#include "WordSearch/UI/MenuScreen.h"
-#include "WordSearch/UI/TopBar.h"
+#include "WordSearch/UI/Menu/MenuScreen.h"
+#include "WordSearch/UI/TopBar/TopBar.h"
 #include "journeys/SessionJourney.h"
 
 namespace Vellamir::Testing {

@@ -8,10 +8,10 @@
 #include "WordSearch/Game/Consumables.h"
 #include "WordSearch/Game/GameManager.h"
 #include "WordSearch/Game/UserDatas.h"
-#include "WordSearch/UI/Backdrop.h"
-#include "WordSearch/UI/Background.h"
-#include "WordSearch/UI/TimerProgressView.h"
-#include "WordSearch/UI/TopBar.h"
+#include "WordSearch/UI/Scenery/Backdrop.h"
+#include "WordSearch/UI/Scenery/Background.h"
+#include "WordSearch/UI/TopBar/TimerProgressView.h"
+#include "WordSearch/UI/TopBar/TopBar.h"
 
 namespace Vellamir::Testing {
 namespace {

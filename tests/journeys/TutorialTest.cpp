@@ -4,7 +4,7 @@
 #include "WordSearch/Game/UserDatas.h"
 #include "WordSearch/Tutorial/TutorialHand.h"
 #include "WordSearch/Tutorial/TutorialPopUp.h"
-#include "WordSearch/UI/GameScreen.h"
+#include "WordSearch/UI/Board/GameScreen.h"
 #include "journeys/JourneyTest.h"
 
 namespace Vellamir::Testing {

@@ -6,7 +6,7 @@
 #include "Engine/Text/Localization.h"
 #include "WordSearch/Game/GameManager.h"
 #include "WordSearch/Game/UserDatas.h"
-#include "WordSearch/UI/GameScreen.h"
+#include "WordSearch/UI/Board/GameScreen.h"
 
 namespace Vellamir::WordSearch {
 namespace {

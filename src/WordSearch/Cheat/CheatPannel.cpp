@@ -15,7 +15,7 @@
 #include "WordSearch/Cheat/LevelCheatPopup.h"
 #include "WordSearch/Game/Consumables.h"
 #include "WordSearch/Game/GameManager.h"
-#include "WordSearch/UI/GameScreen.h"
+#include "WordSearch/UI/Board/GameScreen.h"
 
 namespace Vellamir::WordSearch {
 namespace {

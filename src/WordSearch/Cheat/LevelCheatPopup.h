@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Engine/Scene/Template.h"
-#include "WordSearch/UI/PopUp.h"
+#include "WordSearch/UI/Widgets/PopUp.h"
 
 namespace Vellamir::Engine {
 class Toggle;

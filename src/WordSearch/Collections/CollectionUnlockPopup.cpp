@@ -8,7 +8,7 @@
 #include "WordSearch/CustomizationHighlighters/CustomHighlighters.h"
 #include "WordSearch/CustomizationInterfaceColor/CustomInterfaceColors.h"
 #include "WordSearch/Game/GameSettings.h"
-#include "WordSearch/UI/Celebration.h"
+#include "WordSearch/UI/Widgets/Celebration.h"
 
 namespace Vellamir::WordSearch {
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "WordSearch/Collections/CollectionItemData.h"
-#include "WordSearch/UI/PopUp.h"
+#include "WordSearch/UI/Widgets/PopUp.h"
 
 namespace Vellamir::Engine {
 class Image;

@@ -10,7 +10,7 @@
 #include "WordSearch/CustomizationInterfaceColor/CustomInterfaceColors.h"
 #include "WordSearch/Game/GameSettings.h"
 #include "WordSearch/Game/UserDatas.h"
-#include "WordSearch/UI/NavigationBar.h"
+#include "WordSearch/UI/Widgets/NavigationBar.h"
 
 namespace Vellamir::WordSearch {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "Engine/Scene/Template.h"
 #include "WordSearch/Collections/CollectionItemData.h"
-#include "WordSearch/UI/PopUp.h"
+#include "WordSearch/UI/Widgets/PopUp.h"
 
 namespace Vellamir::WordSearch {
 

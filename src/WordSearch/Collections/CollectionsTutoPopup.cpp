@@ -6,7 +6,7 @@
 #include "WordSearch/CustomizationHighlighters/CustomHighlighters.h"
 #include "WordSearch/Game/GameSettings.h"
 #include "WordSearch/Game/UserDatas.h"
-#include "WordSearch/UI/Celebration.h"
+#include "WordSearch/UI/Widgets/Celebration.h"
 
 namespace Vellamir::WordSearch {
 namespace {

@@ -8,7 +8,7 @@
 #include "Engine/Graphics/Canvas.h"
 #include "Engine/Graphics/Shadow.h"
 #include "Engine/Tasks/Waits.h"
-#include "WordSearch/UI/TopBar.h"
+#include "WordSearch/UI/TopBar/TopBar.h"
 
 namespace Vellamir::WordSearch {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "Common/System/IntExtension.h"
 #include "Engine/Graphics/Label.h"
-#include "WordSearch/UI/CounterIncrementation.h"
+#include "WordSearch/UI/Widgets/CounterIncrementation.h"
 
 namespace Vellamir::WordSearch {
 

@@ -7,7 +7,7 @@
 #include "WordSearch/CurrencyWallet/StarsInWordListCounter.h"
 #include "WordSearch/CurrencyWallet/StarsInWordListCurrencyWallet.h"
 #include "WordSearch/CurrencyWallet/StarsWalletCounter.h"
-#include "WordSearch/UI/CounterIncrementation.h"
+#include "WordSearch/UI/Widgets/CounterIncrementation.h"
 
 namespace Vellamir::WordSearch {
 namespace {

@@ -11,7 +11,7 @@
 #include "Engine/Text/Localization.h"
 #include "WordSearch/DailyChallenge/DailyChallengeScreen.h"
 #include "WordSearch/Game/Consumables.h"
-#include "WordSearch/UI/TopBar.h"
+#include "WordSearch/UI/TopBar/TopBar.h"
 
 namespace Vellamir::WordSearch {
 

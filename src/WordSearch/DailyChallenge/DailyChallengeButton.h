@@ -1,6 +1,6 @@
 #pragma once
 
-#include "WordSearch/UI/GoToGameModeButton.h"
+#include "WordSearch/UI/Menu/GoToGameModeButton.h"
 
 namespace Vellamir::WordSearch {
 

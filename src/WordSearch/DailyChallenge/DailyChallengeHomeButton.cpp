@@ -6,7 +6,7 @@
 #include "Engine/Text/Localization.h"
 #include "Engine/Text/Unicode.h"
 #include "WordSearch/DailyChallenge/DailyChallengeScreen.h"
-#include "WordSearch/UI/LockedModeLook.h"
+#include "WordSearch/UI/Menu/LockedModeLook.h"
 
 namespace Vellamir::WordSearch {
 

@@ -15,9 +15,9 @@
 #include "WordSearch/Game/GameManager.h"
 #include "WordSearch/Game/UserDatas.h"
 #include "WordSearch/Tutorial/GameModesFTUE.h"
-#include "WordSearch/UI/Background.h"
-#include "WordSearch/UI/MenuScreen.h"
-#include "WordSearch/UI/TopBar.h"
+#include "WordSearch/UI/Menu/MenuScreen.h"
+#include "WordSearch/UI/Scenery/Background.h"
+#include "WordSearch/UI/TopBar/TopBar.h"
 
 namespace Vellamir::WordSearch {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "WordSearch/UI/PopUp.h"
+#include "WordSearch/UI/Widgets/PopUp.h"
 
 namespace Vellamir::WordSearch {
 

@@ -5,7 +5,7 @@
 #include "WordSearch/DailyGift/DailyGiftPopup.h"
 #include "WordSearch/DailyGift/DailyGiftSystem.h"
 #include "WordSearch/DailyGift/GiftCountdown.h"
-#include "WordSearch/UI/TopBar.h"
+#include "WordSearch/UI/TopBar/TopBar.h"
 
 namespace Vellamir::WordSearch {
 

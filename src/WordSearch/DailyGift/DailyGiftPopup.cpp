@@ -13,7 +13,7 @@
 #include "WordSearch/DailyGift/GiftButton.h"
 #include "WordSearch/DailyGift/GiftCountdown.h"
 #include "WordSearch/Game/Consumables.h"
-#include "WordSearch/UI/TopBar.h"
+#include "WordSearch/UI/TopBar/TopBar.h"
 
 namespace Vellamir::WordSearch {
 namespace {

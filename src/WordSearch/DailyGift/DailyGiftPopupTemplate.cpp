@@ -2,7 +2,7 @@
 #include "Engine/Graphics/CanvasGroup.h"
 #include "WordSearch/DailyGift/DailyGiftPopup.h"
 #include "WordSearch/DailyGift/GiftButton.h"
-#include "WordSearch/UI/Celebration.h"
+#include "WordSearch/UI/Widgets/Celebration.h"
 
 namespace Vellamir::WordSearch {
 namespace {

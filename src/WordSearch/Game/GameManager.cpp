@@ -21,10 +21,10 @@
 #include "WordSearch/Game/UserDatas.h"
 #include "WordSearch/Genius/GeniusScreen.h"
 #include "WordSearch/Themes/ThemesScreen.h"
-#include "WordSearch/UI/GameScreen.h"
-#include "WordSearch/UI/MenuScreen.h"
-#include "WordSearch/UI/PausePopup.h"
-#include "WordSearch/UI/TopBar.h"
+#include "WordSearch/UI/Board/GameScreen.h"
+#include "WordSearch/UI/Board/PausePopup.h"
+#include "WordSearch/UI/Menu/MenuScreen.h"
+#include "WordSearch/UI/TopBar/TopBar.h"
 
 namespace Vellamir::WordSearch {
 namespace {

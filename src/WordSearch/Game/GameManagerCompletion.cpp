@@ -22,9 +22,9 @@
 #include "WordSearch/Genius/GeniusModeProgressionToRewardProvider.h"
 #include "WordSearch/ProgressionToRewards/ProgressionToRewardsPopup.h"
 #include "WordSearch/Themes/ThemesModeProgressionToRewardProvider.h"
-#include "WordSearch/UI/Background.h"
-#include "WordSearch/UI/GameScreen.h"
-#include "WordSearch/UI/TopBar.h"
+#include "WordSearch/UI/Board/GameScreen.h"
+#include "WordSearch/UI/Scenery/Background.h"
+#include "WordSearch/UI/TopBar/TopBar.h"
 
 namespace Vellamir::WordSearch {
 namespace {

@@ -21,8 +21,8 @@
 #include "WordSearch/Game/WordList/WordList.h"
 #include "WordSearch/Levels/LevelConfigsManager.h"
 #include "WordSearch/Tutorial/TutorialManager.h"
-#include "WordSearch/UI/GameScreen.h"
-#include "WordSearch/UI/TopBar.h"
+#include "WordSearch/UI/Board/GameScreen.h"
+#include "WordSearch/UI/TopBar/TopBar.h"
 
 namespace Vellamir::WordSearch {
 namespace {

@@ -8,9 +8,9 @@
 #include "WordSearch/Game/Grid/CharacterGrid.h"
 #include "WordSearch/GameOver/GameOverFlow.h"
 #include "WordSearch/Genius/GeniusConfig.h"
-#include "WordSearch/UI/GameScreen.h"
-#include "WordSearch/UI/TimerProgressView.h"
-#include "WordSearch/UI/TopBar.h"
+#include "WordSearch/UI/Board/GameScreen.h"
+#include "WordSearch/UI/TopBar/TimerProgressView.h"
+#include "WordSearch/UI/TopBar/TopBar.h"
 
 namespace Vellamir::WordSearch {
 namespace {

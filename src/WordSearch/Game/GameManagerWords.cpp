@@ -13,8 +13,8 @@
 #include "WordSearch/Game/GeniusScore.h"
 #include "WordSearch/Game/Grid/CharacterGrid.h"
 #include "WordSearch/Game/WordList/WordList.h"
-#include "WordSearch/UI/GameScreen.h"
-#include "WordSearch/UI/TopBar.h"
+#include "WordSearch/UI/Board/GameScreen.h"
+#include "WordSearch/UI/TopBar/TopBar.h"
 
 namespace Vellamir::WordSearch {
 

@@ -5,7 +5,7 @@
 #include "Engine/Device/Publisher.h"
 #include "WordSearch/GameOver/GameOverBannerAnim.h"
 #include "WordSearch/GameOver/GameOverPopup.h"
-#include "WordSearch/UI/GameScreen.h"
+#include "WordSearch/UI/Board/GameScreen.h"
 
 namespace Vellamir::WordSearch::GameOverFlow {
 

@@ -6,7 +6,7 @@
 #include "WordSearch/Missions/MissionType.h"
 #include "WordSearch/Missions/PlayHistory.h"
 #include "WordSearch/Reward/WordSearchRewardsManagerHandler.h"
-#include "WordSearch/UI/GameScreen.h"
+#include "WordSearch/UI/Board/GameScreen.h"
 
 namespace Vellamir::WordSearch {
 

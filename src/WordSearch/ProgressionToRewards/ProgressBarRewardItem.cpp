@@ -9,8 +9,8 @@
 #include "Engine/Graphics/CanvasGroup.h"
 #include "WordSearch/Audio/SoundsList.h"
 #include "WordSearch/Datas/Rewards/RewardBuilder.h"
-#include "WordSearch/UI/AmountIndicator.h"
-#include "WordSearch/UI/ProgressBar.h"
+#include "WordSearch/UI/Widgets/AmountIndicator.h"
+#include "WordSearch/UI/Widgets/ProgressBar.h"
 
 namespace Vellamir::WordSearch {
 namespace {

@@ -11,7 +11,7 @@
 #include "Engine/Widgets/Button.h"
 #include "WordSearch/Datas/Rewards/Reward.h"
 #include "WordSearch/Game/GameSettings.h"
-#include "WordSearch/UI/TopBar.h"
+#include "WordSearch/UI/TopBar/TopBar.h"
 
 namespace Vellamir::WordSearch {
 

@@ -12,7 +12,7 @@
 #include "WordSearch/Game/GameSettings.h"
 #include "WordSearch/ProgressionToRewards/ProgressBarRewardItem.h"
 #include "WordSearch/ProgressionToRewards/ProgressionToRewardsPopup.h"
-#include "WordSearch/UI/Celebration.h"
+#include "WordSearch/UI/Widgets/Celebration.h"
 
 namespace Vellamir::WordSearch {
 namespace {

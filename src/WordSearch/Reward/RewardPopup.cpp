@@ -15,7 +15,7 @@
 #include "Engine/Widgets/Button.h"
 #include "WordSearch/Reward/RewardView.h"
 #include "WordSearch/Reward/WordSearchRewardsManagerHandler.h"
-#include "WordSearch/UI/TopBar.h"
+#include "WordSearch/UI/TopBar/TopBar.h"
 
 namespace Vellamir::WordSearch {
 namespace {

@@ -1,7 +1,7 @@
 #include "Common/UI/Kit/Kit.h"
 #include "WordSearch/Reward/RewardPopup.h"
 #include "WordSearch/Reward/RewardView.h"
-#include "WordSearch/UI/Celebration.h"
+#include "WordSearch/UI/Widgets/Celebration.h"
 
 namespace Vellamir::WordSearch {
 namespace {

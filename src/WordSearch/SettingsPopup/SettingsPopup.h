@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "WordSearch/UI/PopUp.h"
+#include "WordSearch/UI/Widgets/PopUp.h"
 
 namespace Vellamir::Engine {
 class Label;

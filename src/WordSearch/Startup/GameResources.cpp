@@ -48,11 +48,11 @@
 #include "WordSearch/Tutorial/FTUEPopup.h"
 #include "WordSearch/Tutorial/TutorialMessagePopup.h"
 #include "WordSearch/Tutorial/TutorialPopUp.h"
-#include "WordSearch/UI/Backdrop.h"
-#include "WordSearch/UI/GameScreen.h"
-#include "WordSearch/UI/MenuScreen.h"
-#include "WordSearch/UI/PausePopup.h"
-#include "WordSearch/UI/TopBar.h"
+#include "WordSearch/UI/Board/GameScreen.h"
+#include "WordSearch/UI/Board/PausePopup.h"
+#include "WordSearch/UI/Menu/MenuScreen.h"
+#include "WordSearch/UI/Scenery/Backdrop.h"
+#include "WordSearch/UI/TopBar/TopBar.h"
 
 namespace Vellamir::WordSearch {
 namespace {

@@ -5,9 +5,9 @@
 #include "WordSearch/CurrencyWallet/CurrencyRewardAnim.h"
 #include "WordSearch/Game/GameManager.h"
 #include "WordSearch/Startup/Starter.h"
-#include "WordSearch/UI/Backdrop.h"
-#include "WordSearch/UI/Background.h"
 #include "WordSearch/Tutorial/TutorialManager.h"
+#include "WordSearch/UI/Scenery/Backdrop.h"
+#include "WordSearch/UI/Scenery/Background.h"
 
 namespace Vellamir::WordSearch {
 namespace {

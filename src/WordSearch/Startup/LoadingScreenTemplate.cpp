@@ -3,7 +3,7 @@
 #include "Common/UI/Kit/Kit.h"
 #include "Common/UI/Screens/LoadingScreen.h"
 #include "Engine/Text/Localization.h"
-#include "WordSearch/UI/Logo.h"
+#include "WordSearch/UI/Menu/Logo.h"
 
 namespace Vellamir::WordSearch {
 

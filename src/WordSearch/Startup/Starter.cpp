@@ -24,7 +24,7 @@
 #include "WordSearch/Game/UserDatas.h"
 #include "WordSearch/Startup/GameScenes.h"
 #include "WordSearch/Startup/LoadSteps.h"
-#include "WordSearch/UI/MenuScreen.h"
+#include "WordSearch/UI/Menu/MenuScreen.h"
 
 namespace Vellamir::WordSearch {
 namespace {

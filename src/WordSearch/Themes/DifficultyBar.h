@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "WordSearch/Themes/DifficultySetting.h"
-#include "WordSearch/UI/NavigationBar.h"
+#include "WordSearch/UI/Widgets/NavigationBar.h"
 
 namespace Vellamir::WordSearch {
 

@@ -12,7 +12,7 @@
 #include "Engine/Text/Format.h"
 #include "Engine/Text/Localization.h"
 #include "WordSearch/Themes/ThemesConfig.h"
-#include "WordSearch/UI/ProgressBar.h"
+#include "WordSearch/UI/Widgets/ProgressBar.h"
 
 namespace Vellamir::WordSearch {
 

@@ -3,7 +3,7 @@
 #include "Engine/Graphics/Shadow.h"
 #include "Engine/Graphics/Shine.h"
 #include "WordSearch/Themes/ThemeButton.h"
-#include "WordSearch/UI/ProgressBar.h"
+#include "WordSearch/UI/Widgets/ProgressBar.h"
 
 namespace Vellamir::WordSearch {
 namespace {

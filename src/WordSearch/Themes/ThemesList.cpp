@@ -18,8 +18,8 @@
 #include "WordSearch/Game/GameManager.h"
 #include "WordSearch/Game/UserDatas.h"
 #include "WordSearch/Themes/ThemeButton.h"
-#include "WordSearch/UI/MenuScreen.h"
-#include "WordSearch/UI/TopBar.h"
+#include "WordSearch/UI/Menu/MenuScreen.h"
+#include "WordSearch/UI/TopBar/TopBar.h"
 
 namespace Vellamir::WordSearch {
 namespace {

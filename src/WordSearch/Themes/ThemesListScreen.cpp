@@ -4,8 +4,8 @@
 #include "Engine/Core/Error.h"
 #include "WordSearch/Game/UserDatas.h"
 #include "WordSearch/Themes/ThemesList.h"
-#include "WordSearch/UI/Background.h"
-#include "WordSearch/UI/TopBar.h"
+#include "WordSearch/UI/Scenery/Background.h"
+#include "WordSearch/UI/TopBar/TopBar.h"
 
 namespace Vellamir::WordSearch {
 

@@ -22,8 +22,8 @@
 #include "WordSearch/Game/UserDatas.h"
 #include "WordSearch/Tutorial/TutorialHand.h"
 #include "WordSearch/Tutorial/TutorialMessagePopup.h"
-#include "WordSearch/UI/GameScreen.h"
-#include "WordSearch/UI/TopBar.h"
+#include "WordSearch/UI/Board/GameScreen.h"
+#include "WordSearch/UI/TopBar/TopBar.h"
 
 namespace Vellamir::WordSearch {
 namespace {

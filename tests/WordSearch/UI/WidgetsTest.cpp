@@ -5,11 +5,11 @@
 #include "Common/UI/Kit/Kit.h"
 #include "Engine/Widgets/ScrollView.h"
 #include "Support/EngineTest.h"
-#include "WordSearch/UI/CombinaisonItem.h"
-#include "WordSearch/UI/CounterIncrementation.h"
-#include "WordSearch/UI/ExclusiveBlurHandler.h"
-#include "WordSearch/UI/ProgressBar.h"
-#include "WordSearch/UI/ScrollRectTools.h"
+#include "WordSearch/UI/Board/CombinaisonItem.h"
+#include "WordSearch/UI/Scenery/ExclusiveBlurHandler.h"
+#include "WordSearch/UI/Widgets/CounterIncrementation.h"
+#include "WordSearch/UI/Widgets/ProgressBar.h"
+#include "WordSearch/UI/Widgets/ScrollRectTools.h"
 
 namespace Vellamir::WordSearch {
 namespace {

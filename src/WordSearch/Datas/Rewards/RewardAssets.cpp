@@ -7,7 +7,7 @@
 #include "Engine/Scene/Resources.h"
 #include "WordSearch/Datas/LevelModeBackwardCompatibility.h"
 #include "WordSearch/Datas/Rewards/RewardBuilder.h"
-#include "WordSearch/UI/Backdrop.h"
+#include "WordSearch/UI/Scenery/Backdrop.h"
 
 namespace Vellamir::WordSearch {
 namespace {

@@ -11,8 +11,8 @@
 #include "WordSearch/Game/GameManager.h"
 #include "WordSearch/Game/UserDatas.h"
 #include "WordSearch/Tutorial/HighlightTools.h"
-#include "WordSearch/UI/ButtonEnablable.h"
-#include "WordSearch/UI/GameScreen.h"
+#include "WordSearch/UI/Board/GameScreen.h"
+#include "WordSearch/UI/Widgets/ButtonEnablable.h"
 
 namespace Vellamir::WordSearch {
 namespace {

@@ -4,7 +4,7 @@
 #include "Engine/Layout/LayoutElement.h"
 #include "WordSearch/Game/Boosters/BoosterButton.h"
 #include "WordSearch/Game/Boosters/ConsumableBoosterButton.h"
-#include "WordSearch/UI/ButtonEnablable.h"
+#include "WordSearch/UI/Widgets/ButtonEnablable.h"
 
 namespace Vellamir::WordSearch {
 namespace {

@@ -13,7 +13,7 @@
 #include "WordSearch/Game/Grid/GridGeometry.h"
 #include "WordSearch/Game/Grid/WordHighlight.h"
 #include "WordSearch/Game/WordList/WordList.h"
-#include "WordSearch/UI/GameScreen.h"
+#include "WordSearch/UI/Board/GameScreen.h"
 
 namespace Vellamir::WordSearch {
 

@@ -17,7 +17,7 @@
 #include "WordSearch/Game/Grid/WordHighlight.h"
 #include "WordSearch/Game/Grid/WordScore.h"
 #include "WordSearch/Game/UserDatas.h"
-#include "WordSearch/UI/GameScreen.h"
+#include "WordSearch/UI/Board/GameScreen.h"
 
 namespace Vellamir::WordSearch {
 
