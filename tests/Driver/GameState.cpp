@@ -8,7 +8,9 @@
 #include "Engine/Device/Screen.h"
 #include "Engine/Graphics/HitTest.h"
 #include "Engine/Graphics/Label.h"
+#include "Engine/Graphics/PlacedGraphic.h"
 #include "Engine/Input/EventSystem.h"
+#include "Engine/Input/Press.h"
 #include "Engine/Scene/Stage.h"
 #include "Engine/Widgets/Selectable.h"
 
@@ -31,7 +33,7 @@ std::vector<Handle<Selectable>> WillingControls() {
 }
 
 /// The centre of its part of the window if a tap there reaches it, or else some other point that does.
-std::optional<Point> ReachablePoint(const Selectable& control) {
+std::optional<Point> ReachablePoint(const Selectable& control, std::span<const Engine::PlacedGraphic> all) {
     const Engine::Rect bounds = control.Owner().WorldBounds();
     const Engine::Rect window = Engine::Screen::VisibleRect();
     const Vector2 min = glm::max(bounds.min, window.min);
@@ -42,7 +44,10 @@ std::optional<Point> ReachablePoint(const Selectable& control) {
     for (const float y : Ratios) {
         for (const float x : Ratios) {
             const Vector2 point = glm::round(min + size * Vector2(x, y));
-            if (Engine::EventSystem::PressTargetAt(point).Get() == &control.Owner()) return Point::FromWorld(point);
+            const auto hit = Engine::HitTest(point, all);
+            const bool isPressed =
+                Engine::EventSystem::Reaches(hit) && Engine::Press::TargetOf(hit).Get() == &control.Owner();
+            if (isPressed) return Point::FromWorld(point);
         }
     }
     return std::nullopt;
@@ -103,9 +108,10 @@ std::vector<std::string> GameState::Texts() {
 
 std::vector<ButtonState> GameState::Buttons() {
     const auto labels = Engine::VisibleLabels();
+    const auto all = Engine::PlacedGraphic::All();
     std::vector<ButtonState> buttons;
     for (const auto& control : WillingControls()) {
-        if (const auto point = ReachablePoint(*control)) {
+        if (const auto point = ReachablePoint(*control, all)) {
             buttons.push_back({control->Owner().Name(), TextOf(*control, labels), *point});
         }
     }
@@ -115,10 +121,11 @@ std::vector<ButtonState> GameState::Buttons() {
 std::optional<ButtonState> GameState::FindButton(std::string_view nameOrText) {
     const auto labels = Engine::VisibleLabels();
     const auto controls = WillingControls();
+    const auto all = Engine::PlacedGraphic::All();
     for (const bool byName : {true, false}) {
         for (const auto& control : controls) {
             if ((byName ? control->Owner().Name() : TextOf(*control, labels)) != nameOrText) continue;
-            if (const auto point = ReachablePoint(*control)) {
+            if (const auto point = ReachablePoint(*control, all)) {
                 return ButtonState{control->Owner().Name(), TextOf(*control, labels), *point};
             }
         }

@@ -86,7 +86,10 @@ void Monkey::DoubleTapControl() {
 
 /// Both are aimed before the first has had any effect.
 void Monkey::TapTwoControls() {
-    for (const Point point : {AnyControl(), AnyControl()}) session_.Tap(point);
+    const auto buttons = GameState::Buttons();
+    if (buttons.empty()) return;
+    session_.Tap(Pick(random_, buttons).at);
+    session_.Tap(Pick(random_, buttons).at);
 }
 
 void Monkey::TapAnywhere() {

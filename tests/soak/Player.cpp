@@ -50,14 +50,15 @@ void Player::Reach(std::string_view goal, const std::function<bool()>& isThere,
     const Engine::Seconds deadline = session_.Played() + Patience;
     while (!isThere()) {
         if (session_.Played() > deadline) throw Fault(fmt::format("There is no way to {}", goal));
-        if (!TapFirstOf(buttons)) ClearTheWay();
+        if (const Buttons offered = GameState::Buttons(); !TapFirstOf(buttons, offered)) ClearTheWay(offered);
         if (!isThere()) session_.Wait(ReactionTime);
     }
 }
 
-bool Player::TapFirstOf(std::initializer_list<std::string_view> names) {
+bool Player::TapFirstOf(std::initializer_list<std::string_view> names, const Buttons& buttons) {
     for (const std::string_view name : names) {
-        if (const auto button = GameState::FindButton(name)) {
+        if (const auto button = std::ranges::find(buttons, name, &Driving::ButtonState::name);
+            button != buttons.end()) {
             session_.Tap(button->at);
             return true;
         }
@@ -65,23 +66,18 @@ bool Player::TapFirstOf(std::initializer_list<std::string_view> names) {
     return false;
 }
 
-void Player::ClearTheWay() {
+void Player::ClearTheWay(const Buttons& buttons) {
     const auto popups = GameState::Popups();
     if (popups.empty()) {
-        hintTaps_ = 0;
         const auto words = WordsLeft();
         if (IsBoardInPlay() && !words.empty()) return session_.Drag(words.front().from, words.front().to);
     } else if (GameState::OpenedPopup().empty() || popups.back() == "AdvertBreak") {
         return;
     }
-    if (TapFirstOf({"Continue", "Next", "GotIt", "Ok", "Collect", "Gift1", "Close"})) return;
+    if (TapFirstOf({"Continue", "Next", "GotIt", "Ok", "Collect", "Gift1", "Close", "Backdrop"}, buttons)) return;
 
-    if (popups.empty()) return;
-
-    // A hint goes at a tap beside it, unless it insists on the control that it points at.
-    constexpr std::size_t TapsBeside = 8;
-    const auto buttons = ++hintTaps_ > TapsBeside ? GameState::Buttons() : std::vector<Driving::ButtonState>();
-    session_.Tap(buttons.empty() ? Driving::Point{4, 960} : buttons[hintTaps_ % buttons.size()].at);
+    // What is left is a hint that insists on the control it points at.
+    if (!popups.empty() && !buttons.empty()) session_.Tap(buttons[++hintTaps_ % buttons.size()].at);
 }
 
 }  // namespace Vellamir::Soak

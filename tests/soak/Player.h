@@ -28,8 +28,10 @@ public:
     static std::vector<Driving::WordState> WordsLeft();
 
 private:
-    bool TapFirstOf(std::initializer_list<std::string_view> names);
-    void ClearTheWay();
+    using Buttons = std::vector<Driving::ButtonState>;
+
+    bool TapFirstOf(std::initializer_list<std::string_view> names, const Buttons& buttons);
+    void ClearTheWay(const Buttons& buttons);
 
     Session& session_;
     std::size_t hintTaps_ = 0;

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Driver/Commands.h"
+#include "Engine/Graphics/DrawList.h"
 #include "soak/Fault.h"
 #include "soak/Ledger.h"
 
@@ -116,6 +117,12 @@ void Session::Play(const std::string& command) {
     const Seconds before = driver_.Clock().Elapsed();
     Do(command);
     played_ += driver_.Clock().Elapsed() - before;
+
+    // Nothing else draws without a window, and every frame would be most of the run's cost.
+    constexpr Seconds BetweenDrawings{5};
+    if (played_ < nextDrawing_) return;
+    nextDrawing_ = played_ + BetweenDrawings;
+    Engine::DrawList().Capture();
 }
 
 void Session::Check() {

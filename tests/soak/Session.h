@@ -52,6 +52,7 @@ private:
     Engine::LogSink logWatch_;
     Driving::Driver driver_;
     Engine::Seconds played_{};
+    Engine::Seconds nextDrawing_{};
     std::optional<Progress> progressAtQuit_;
 };
 

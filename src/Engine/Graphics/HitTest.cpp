@@ -26,7 +26,10 @@ bool IsInSight(const PlacedGraphic& placed) {
 }  // namespace
 
 Handle<SceneObject> HitTest(Vector2 worldPoint) {
-    const auto all = PlacedGraphic::All();
+    return HitTest(worldPoint, PlacedGraphic::All());
+}
+
+Handle<SceneObject> HitTest(Vector2 worldPoint, std::span<const PlacedGraphic> all) {
     const auto hit = std::find_if(all.rbegin(), all.rend(), [&](auto& placed) { return Takes(placed, worldPoint); });
     return hit == all.rend() ? nullptr : hit->object;
 }
