@@ -12,8 +12,10 @@
 #include "WordSearch/DailyChallenge/DailyChain.h"
 #include "WordSearch/DailyChallenge/DailyChallengeScreen.h"
 #include "WordSearch/Game/Consumables.h"
+#include "WordSearch/Game/GameSettings.h"
 #include "WordSearch/Game/UserDatas.h"
 #include "WordSearch/UI/Menu/MenuScreen.h"
+#include "WordSearch/Themes/ThemesConfig.h"
 
 namespace Vellamir::Testing {
 namespace {
@@ -195,6 +197,34 @@ TEST_F(DailyChallengeTest, WinsThroughTheShortcutArePaidThoughTheScreenWasNeverO
     WaitUntil([] { return GameState::Popups().empty(); }, 3);
 }
 
+TEST_F(DailyChallengeTest, QuittingWhileTheScreenOpensLosesNeitherTheChestNorTheNextChainsFirstGift) {
+    const auto quitWhileItOpens = [this](DateTime backAt) {
+        WaitUntil([] {
+            const auto screen = Common::UIManager::TryGetScreen<DailyChallengeScreen>();
+            return screen && screen->CurrentState() == Common::UIState::Opening;
+        });
+        ComeBackAt(backAt);
+    };
+    SaveManager::SetString(DailyChain::PREVIOUS_CHAIN_ELEMENTS_STATE_KEY, "[2,2,2,2,0]");
+    StartWithChain("[2,2,2,2,0]");
+    const int coins = Amount("Coin");
+    OpenDaily();
+    Play();
+    SolveBoard();
+    quitWhileItOpens(TomorrowAtSeven());
+    ASSERT_EQ(Amount("Coin"), coins);
+    OpenDaily();
+    EXPECT_EQ(Amount("Coin"), coins + 500);
+
+    Tap("Back");
+    Tap("DailyChallenge");
+    quitWhileItOpens(DateTime::Now());
+    ASSERT_EQ(Chain().ChainState(), ChainState::NewChallenge);
+    DailyChallengeScreen::LaunchDailyChallenge();
+    Win();
+    EXPECT_EQ(Amount("Coin"), coins + 600);
+}
+
 TEST_F(DailyChallengeTest, PlayingOnAfterAGameOverCanStillWin) {
     StartWithChain("[2,2,2,2,0]");
     OpenDaily();
@@ -307,6 +337,21 @@ TEST_F(DailyChallengeTest, GapsInTheConfigurationAreFilledAndLoggedOnce) {
     EXPECT_EQ(last.Words().size(), 4U);
     EXPECT_FALSE(MakeDailyBoardRecipe(config, 5));
     EXPECT_EQ(log.Take("out of config challenges"), 1);
+}
+
+TEST_F(DailyChallengeTest, NoThemeAndNoFallbackChallengeAreLoggedAndThePlayerIsNotStuck) {
+    StartWithChain("[]");
+    ThemesConfig::Instance()->ParseConfig({.content = "[]"});
+    OpenDaily();
+    Tap("Play");
+    EXPECT_EQ(log.Take(Engine::LogLevel::Error, "There is no theme"), 1);
+    EXPECT_TRUE(CanTap("Play"));
+    EXPECT_EQ(Chain().ChainState(), ChainState::NewChallenge);
+
+    GameSettings::Instance().missingChallengeFallback = {};
+    EXPECT_EQ(DailyChallengeChainConfig::Load(6).dailyChallenges.size(), 6U);
+    EXPECT_EQ(log.Take(Engine::LogLevel::Error, "There is no fallback challenge"), 1);
+    EXPECT_EQ(log.Take("(5 instead of 6)"), 1);
 }
 
 TEST_F(DailyChallengeTest, TheFirstBoardCanBeSolvedInEveryLanguage) {

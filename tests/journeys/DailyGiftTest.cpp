@@ -2,7 +2,9 @@
 
 #include "Common/Configs/LocalConfigManager.h"
 #include "Common/Saves/SaveManager.h"
+#include "WordSearch/CurrencyWallet/CurrencyWallet.h"
 #include "WordSearch/DailyGift/DailyGiftSystem.h"
+#include "WordSearch/UI/TopBar/TopBar.h"
 #include "journeys/JourneyTest.h"
 
 namespace Vellamir::Testing {
@@ -95,6 +97,14 @@ TEST_F(DailyGiftTest, BadAmountsFallBack) {
     StartAtLevel(5);
     EXPECT_EQ(log.Take("using local fallback (250, 500, 750)"), 1);
     EXPECT_EQ(DailyGiftSystem::Instance().PickAmount(), 250);
+}
+
+TEST_F(DailyGiftTest, ItIsPaidAndClosesThoughTheCoinsCannotFly) {
+    StartAtLevel(5);
+    Restart(Ending::Quit, 24h);
+    WordSearch::TopBar::Instance()->CoinsWallet->currencyMovementsSettings.clear();
+    EXPECT_EQ(Collect("Gift1"), 25);
+    EXPECT_EQ(log.Take("no settings for the movement"), 1);
 }
 
 }  // namespace

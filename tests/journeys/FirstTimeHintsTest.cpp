@@ -6,7 +6,9 @@
 #include "WordSearch/Game/Consumables.h"
 #include "WordSearch/Game/GameManager.h"
 #include "WordSearch/Game/UserDatas.h"
+#include "WordSearch/Genius/GeniusScreen.h"
 #include "WordSearch/Levels/LevelConfigsManager.h"
+#include "WordSearch/Themes/ThemesConfig.h"
 #include "WordSearch/Tutorial/FTUEPopup.h"
 #include "WordSearch/UI/Board/GameScreen.h"
 #include "journeys/JourneyTest.h"
@@ -225,6 +227,37 @@ TEST_F(ModeHintsTest, TheClosingHintsTimerDoesNothingOnceItHasGone) {
     WaitForScreen("GameScreen");
     Wait(6);
     EXPECT_EQ(driver.Errors(), 0);
+}
+
+TEST_F(ModeHintsTest, AListWithoutTilesGetsNoHint) {
+    StartWith(30, COMPLETED, TODO, TODO);
+    ThemesConfig::Instance()->ParseConfig({.content = "[]"});
+    Tap("Themes");
+    WaitForScreen("ThemesScreen");
+    EXPECT_FALSE(IsPointing());
+
+    Common::UIManager::SetScreen<GeniusScreen>();
+    WaitForScreen("GeniusScreen");
+    EXPECT_FALSE(IsPointing());
+}
+
+TEST_F(ModeHintsTest, TheGiftWaitsForTheClosingHintAndDoesNotFollowThePlayerToABoard) {
+    const auto comeBackToBoth = [this] {
+        UserDatas::SetThemesFTUEState(COMPLETED);
+        Restart(Ending::Quit, std::chrono::hours(24));
+        Wait(1);
+        EXPECT_TRUE(IsPointing());
+        EXPECT_FALSE(HasPopup("DailyGiftPopup"));
+    };
+    StartWith(14, COMPLETED, TODO, TODO);
+    comeBackToBoth();
+    driver.Tap({30, 1800});
+    WaitUntil([] { return HasPopup("DailyGiftPopup"); }, 0.1);
+
+    comeBackToBoth();
+    Tap("Play");
+    WaitForScreen("GameScreen");
+    EXPECT_FALSE(HasPopup("DailyGiftPopup"));
 }
 
 }  // namespace

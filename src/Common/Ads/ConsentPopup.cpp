@@ -1,6 +1,7 @@
 #include "Common/Ads/ConsentPopup.h"
 
 #include "Common/Saves/SaveManager.h"
+#include "Common/UI/Kit/Kit.h"
 #include "Engine/Widgets/Button.h"
 
 namespace Vellamir::Common {
@@ -26,6 +27,12 @@ void ConsentPopup::AcceptButton_OnClick() {
     acceptButton->Clicked.Unsubscribe(this);
     SetUserHasConsented(true);
     Close();
+}
+
+void ConsentPopupTemplate(Engine::SceneObject& root) {
+    Engine::SceneObject& card = Kit::PopupFrame(root, {.titleTerm = "Consent/Title", .picture = "emoji:🤝"}).card;
+    Kit::Paragraph(card, "Text", "Consent/Text");
+    root.Add<ConsentPopup>().acceptButton = Kit::PrimaryButton(card, "Accept", {.term = "Consent/Accept"}).button;
 }
 
 }  // namespace Vellamir::Common

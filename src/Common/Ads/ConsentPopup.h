@@ -22,4 +22,6 @@ private:
     void AcceptButton_OnClick();
 };
 
+void ConsentPopupTemplate(Engine::SceneObject& root);
+
 }  // namespace Vellamir::Common

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <iterator>
-#include <limits>
 
 #include <fmt/format.h>
 
@@ -14,6 +13,7 @@
 #include "Common/UI/Screens/UIManager.h"
 #include "Common/UI/Screens/UnlockPopup.h"
 #include "Engine/Core/PerRun.h"
+#include "Engine/Math/Math.h"
 
 namespace Vellamir::Common {
 namespace {
@@ -129,7 +129,7 @@ void MissionsManager::TrackIfNeeded(MissionController& mission) {
     const MissionStatus status = mission.Status();
     int* counter = CounterOf(missionsCounters_, status, mission.Config().durationType);
     if (!counter || status == mission.LastTrackedStatus()) return;
-    if (*counter < std::numeric_limits<int>::max()) ++*counter;
+    *counter = SaturatingAdd(*counter, 1);
     mission.MarkStatusAsTracked();
 }
 

@@ -103,7 +103,7 @@ void MakeFirstBoard(JSONBoardConfig& recipe) {
 }
 
 void MakeThemedBoard(JSONBoardConfig& recipe, const DailyChallengeConfig& challenge, const ThemeDefinition& theme) {
-    recipe.configurationName = "themes-bundled-v" + Application::Info().version;
+    recipe.configurationName = ThemesConfig::ConfigurationName();
     recipe.SetForcedSubtitle(theme.GetTitle());
     recipe.boardMode = challenge.mode;
     recipe.boardCombinaisonMode = challenge.combinaisonMode;

@@ -80,6 +80,21 @@ void DailyChain::PlayAnim() {
     SaveManager::Save();
 }
 
+bool DailyChain::HasUnshownWin() {
+    const std::vector<ChallengeState> shown = LoadShownStates();
+    for (int index = 0; index < Chain().NChallenge(); ++index) {
+        const ChallengeState state = Chain().GetChallengeStateAt(index);
+        if (state == ChallengeState::Succeeded && shown[index] != state) return true;
+    }
+    return false;
+}
+
+void DailyChain::ForgetShownWins() {
+    // This view still starts from the check marks, and turns them back into gifts.
+    Initialize();
+    SaveManager::SetArray(PREVIOUS_CHAIN_ELEMENTS_STATE_KEY, std::vector(chainElements.size(), ChallengeState::None));
+}
+
 void DailyChain::SetChainElementState(ChainElement& element, int index) {
     const ChallengeState state = Chain().GetChallengeStateAt(index);
     const bool changed = std::exchange(previousChainElementsState_[index], state) != state;

@@ -40,6 +40,11 @@ public:
     /// Animates from there to the chain as it is.
     void PlayAnim();
 
+    /// Whether a win has yet to be shown, and so to be paid.
+    static bool HasUnshownWin();
+    /// Call it as the chain is renewed: the wins on show are those of the old one, and must not pass for new ones.
+    void ForgetShownWins();
+
 private:
     void OnStarted() override { Initialize(); }
 

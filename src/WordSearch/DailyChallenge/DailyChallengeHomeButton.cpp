@@ -57,9 +57,7 @@ DailyChallengeHomeButton& AddDailyChallengeHomeButton(SceneObject& parent, const
         Kit::Text(lines, "Title", {}, {.term = "Daily/Title", .size = Style::HeadingText, .alignment = Anchor::Left});
     button.subtitleText =
         Kit::Text(lines, "Subtitle", {}, {.size = 40, .color = Style::Muted, .alignment = Anchor::Left});
-    locked.lock = Kit::Row(lines, "Lock", {}, {.spacing = 8});
-    Kit::Picture(*locked.lock, "Padlock", Kit::Sized(38, 38), "icon:lock", Style::Muted);
-    locked.levelText = Kit::Text(*locked.lock, "Level", {}, {.size = Style::CaptionText, .color = Style::Muted});
+    AddLockLine(locked, lines);
 
     const Kit::Box place = Kit::At(Anchor::Right, {-32, 0}, {226, Style::TouchSize});
     button.secondaryPlayButton =

@@ -29,9 +29,13 @@ namespace Log = Common::Log;
 
 namespace {
 
-void RenewIfDue(Common::ChainStateManager& chain) {
+void RenewIfDue(Common::ChainStateManager& chain, DailyChain& view) {
     if (chain.ChainState() != ChainState::ActionOnChainCompletedHasBeenPerformed) return;
     if (chain.Provider().Availability() != Common::Availability::Available) return;
+    // The renewal would erase it unpaid.
+    if (DailyChain::HasUnshownWin()) return;
+
+    view.ForgetShownWins();
     UserDatas::SetDailyCurrentChainIndex(UserDatas::DailyCurrentChainIndex() + 1);
     chain.ResetChain();
     Log::Info(Format("New daily challenge chain (index : {0})", UserDatas::DailyCurrentChainIndex()));
@@ -62,7 +66,7 @@ void DailyChallengeScreen::UpdateView() {
     playButtonComponent_->Clicked.Unsubscribe(this);
     playButtonComponent_->SetInteractable(true);
     Common::ChainStateManager& chain = ChainStateManager();
-    RenewIfDue(chain);
+    RenewIfDue(chain, *dailyChain);
 
     switch (const ChainState state = chain.ChainState()) {
         case ChainState::NewChallenge:

@@ -65,7 +65,8 @@ public:
     static std::string ChallengeAvailableText();
 
     Engine::Task<> InitializeAsync() override;
-    /// Draws the button and the information line. A completed chain is closed here, and renewed once its wait is over.
+    /// Draws the button and the information line. A completed chain is closed here, and renewed once its wait is over
+    /// and all its wins are paid.
     void UpdateView();
     /// The button is off until the launch is over.
     Engine::Routine InternalLaunchDailyChallenge();

@@ -1,7 +1,6 @@
 #include "WordSearch/Genius/GeniusConfig.h"
 
 #include "Common/Services/ApplicationPlayToken.h"
-#include "Engine/Device/Application.h"
 #include "WordSearch/BoardCreatorSystem/BoardGenerator.h"
 #include "WordSearch/Game/UserDatas.h"
 #include "WordSearch/Themes/ThemesConfig.h"
@@ -33,7 +32,7 @@ JSONBoardConfig GetJSONBoardConfig(const ThemeDefinition& theme) {
     JSONBoardConfig recipe;
     recipe.index = -1;
     recipe.id = GetBoardId(theme);
-    recipe.configurationName = "themes-bundled-v" + Engine::Application::Info().version;
+    recipe.configurationName = ThemesConfig::ConfigurationName();
     recipe.algoTimeoutInMilliseconds = JSONBoardConfig::StandardTimeoutInMilliseconds;
     recipe.title = "Genius";
     recipe.size = rules.size;

@@ -1,15 +1,12 @@
 #include "WordSearch/Reward/RewardPopup.h"
 
-#include <algorithm>
-#include <cstdint>
-#include <limits>
-
 #include "Common/Rewards/RewardsManager.h"
 #include "Common/Saves/SaveManager.h"
 #include "Common/Services/Log.h"
 #include "Engine/Core/PerRun.h"
 #include "Engine/Device/Publisher.h"
 #include "Engine/Input/EventSystem.h"
+#include "Engine/Math/Math.h"
 #include "Engine/Text/Format.h"
 #include "Engine/Text/Localization.h"
 #include "Engine/Widgets/Button.h"
@@ -102,8 +99,7 @@ Handle<RewardView> RewardPopup::View() const {
 }
 
 int RewardPopup::ShownAmount() const {
-    const std::int64_t amount = std::int64_t{reward_.amount} * (doubled_ ? 2 : 1);
-    return static_cast<int>(std::min<std::int64_t>(amount, std::numeric_limits<int>::max()));
+    return SaturatingMultiply(reward_.amount, doubled_ ? 2 : 1);
 }
 
 void RewardPopup::ShowAmount() const {

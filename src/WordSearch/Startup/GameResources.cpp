@@ -1,5 +1,6 @@
 #include "WordSearch/Startup/GameResources.h"
 
+#include "Common/Ads/ConsentPopup.h"
 #include "Common/Colors/ColorPalette.h"
 #include "Common/Configs/LocalConfigData.h"
 #include "Common/LifeCycle/UserLifeCyclePopup.h"
@@ -92,6 +93,7 @@ void AddTemplates() {
     AddTemplate("MissionsLocalNotificationsHandler", Common::MissionsLocalNotificationsHandlerTemplate);
     AddTemplate("RewardPopup", RewardPopupTemplate);
     AddTemplate("UserLifeCyclePopup", Common::UserLifeCyclePopupTemplate);
+    AddTemplate("ConsentPopup", Common::ConsentPopupTemplate);
     AddTemplate("MessagePopup", Common::MessagePopupTemplate);
     AddTemplate("OfferMessagePopup", Common::OfferMessagePopupTemplate);
     AddTemplate("GameModeUnlockPopup", GameModeUnlockPopupTemplate);

@@ -119,12 +119,16 @@ Difficulty ThemesConfig::GetDifficultyFromBoardId(const std::string& boardId) {
     throw Engine::ArgumentError(fmt::format("The board id {} names no difficulty", boardId));
 }
 
+std::string ThemesConfig::ConfigurationName() {
+    return "themes-bundled-v" + Engine::Application::Info().version;
+}
+
 JSONBoardConfig ThemesConfig::GetJSONBoardConfig(const ThemeDefinition& theme, Difficulty difficulty) {
     const DifficultySetting& setting = GetDifficultySetting(difficulty);
     JSONBoardConfig recipe;
     recipe.index = -1;
     recipe.id = GetBoardId(theme, difficulty);
-    recipe.configurationName = "themes-bundled-v" + Engine::Application::Info().version;
+    recipe.configurationName = ConfigurationName();
     recipe.algoTimeoutInMilliseconds = JSONBoardConfig::StandardTimeoutInMilliseconds;
     recipe.title = fmt::format("Themes - {}", setting.title);
     recipe.size = setting.size;

@@ -37,6 +37,8 @@ public:
     static const ThemeDefinition& GetThemeDefinitionFromBoardId(const std::string& boardId);
     static Difficulty GetDifficultyFromBoardId(const std::string& boardId);
 
+    /// What the recipes that are made from a theme give as their origin.
+    static std::string ConfigurationName();
     static JSONBoardConfig GetJSONBoardConfig(const ThemeDefinition& theme, Difficulty difficulty);
     /// A new board at the saved difficulty.
     static BoardTask GetBoardConfig(ThemeDefinition theme);

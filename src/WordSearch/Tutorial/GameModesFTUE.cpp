@@ -52,6 +52,11 @@ bool ExplainIf(bool due, const char* term, Button& button) {
     return due;
 }
 
+Task<> CloseAfter(std::chrono::milliseconds delay, Handle<FTUEPopup> popup) {
+    co_await Delay(delay, Common::ApplicationPlayToken::Token());
+    if (popup) popup->Close();
+}
+
 }  // namespace
 
 int GetLevelForDailyFTUE() {
@@ -90,18 +95,18 @@ bool TryShowGeniusButton(Button& button) {
     return ExplainIf(IsGeniusDue(), "IntroduceGeniusButton", button);
 }
 
-void TryShowMainMenuPlay(Button& button) {
-    if (UserDatas::GeniusFTUEState() == DONE || UserDatas::ThemesFTUEState() == DONE) return;
+Handle<FTUEPopup> TryShowMainMenuPlay(Button& button) {
+    if (UserDatas::GeniusFTUEState() == DONE || UserDatas::ThemesFTUEState() == DONE) return {};
 
     if (WasTried(UserDatas::ThemesFTUEState())) {
         UserDatas::SetThemesFTUEState(DONE);
     } else if (WasTried(UserDatas::GeniusFTUEState())) {
         UserDatas::SetGeniusFTUEState(DONE);
     } else {
-        return;
+        return {};
     }
-    ShowPopupAndAutoClose(ClosingHintMs, Localization::Translate("EndModesTutorials"), button, TextPosition::Follow,
-                          ArrowPosition::Top);
+    return ShowPopupAndAutoClose(ClosingHintMs, Localization::Translate("EndModesTutorials"), button,
+                                 TextPosition::Follow, ArrowPosition::Top);
 }
 
 FTUEPopup& ShowPopup(const std::string& message, Button& button, TextPosition textPosition,
@@ -112,11 +117,11 @@ FTUEPopup& ShowPopup(const std::string& message, Button& button, TextPosition te
     return popup;
 }
 
-Task<> ShowPopupAndAutoClose(int delayMs, std::string message, Handle<Button> button, TextPosition textPosition,
-                             ArrowPosition arrowPosition) {
-    const Handle popup = ShowPopup(message, *button, textPosition, arrowPosition);
-    co_await Delay(std::chrono::milliseconds(delayMs), Common::ApplicationPlayToken::Token());
-    if (popup) popup->Close();
+FTUEPopup& ShowPopupAndAutoClose(int delayMs, const std::string& message, Button& button, TextPosition textPosition,
+                                 ArrowPosition arrowPosition) {
+    FTUEPopup& popup = ShowPopup(message, button, textPosition, arrowPosition);
+    CloseAfter(std::chrono::milliseconds(delayMs), popup);
+    return popup;
 }
 
 }  // namespace Vellamir::WordSearch::GameModesFTUE

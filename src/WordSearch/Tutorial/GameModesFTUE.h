@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "Engine/Tasks/Task.h"
 #include "WordSearch/Tutorial/FTUEPopup.h"
 
 /// Introduces the daily challenge, the themes and the genius mode, once each. A mode is due when the player has reached
@@ -23,13 +22,14 @@ bool TryShowGeniusPopup(Engine::Button& button);
 bool TryShowThemesButton(Engine::Button& button);
 bool TryShowGeniusButton(Engine::Button& button);
 
-/// Points back at the adventure for five seconds, once, after the first themes or genius board.
-void TryShowMainMenuPlay(Engine::Button& button);
+/// Points back at the adventure for five seconds, once, after the first themes or genius board. Gives the hint,
+/// which is empty when there is none.
+Engine::Handle<FTUEPopup> TryShowMainMenuPlay(Engine::Button& button);
 
 /// Over the current screen.
 FTUEPopup& ShowPopup(const std::string& message, Engine::Button& button, FTUEPopup::TextPosition textPosition,
                      FTUEPopup::ArrowPosition arrowPosition);
-Engine::Task<> ShowPopupAndAutoClose(int delayMs, std::string message, Engine::Handle<Engine::Button> button,
-                                     FTUEPopup::TextPosition textPosition, FTUEPopup::ArrowPosition arrowPosition);
+FTUEPopup& ShowPopupAndAutoClose(int delayMs, const std::string& message, Engine::Button& button,
+                                 FTUEPopup::TextPosition textPosition, FTUEPopup::ArrowPosition arrowPosition);
 
 }  // namespace Vellamir::WordSearch::GameModesFTUE

@@ -3,7 +3,6 @@
 #include "Common/Ads/AdsBlockingLayer.h"
 #include "Common/Ads/ConsentPopup.h"
 #include "Common/Ads/WatchAdsButton.h"
-#include "Common/UI/Kit/Frames.h"
 #include "Engine/Scene/Template.h"
 #include "Engine/Widgets/Button.h"
 #include "Engine/Widgets/TouchArea.h"
@@ -61,10 +60,7 @@ TEST_F(AdsTest, TheBlockingLayerSwallowsTouchesWhileItIsOn) {
 }
 
 TEST_F(AdsTest, ConsentClosesItsPopupAndOutlivesTheRun) {
-    const Template consent("Consent", [](SceneObject& root) {
-        root.Add<ConsentPopup>().acceptButton = AddButton(Kit::OverlayFrame(root));
-    });
-    const Handle popup = consent.Instantiate<ConsentPopup>();
+    const Handle popup = Template("Consent", ConsentPopupTemplate).Instantiate<ConsentPopup>();
     popup->Open();
     RunFor(1);
     EXPECT_FALSE(ConsentPopup::UserHasConsented());

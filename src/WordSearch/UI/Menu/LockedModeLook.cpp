@@ -1,6 +1,6 @@
 #include "WordSearch/UI/Menu/LockedModeLook.h"
 
-#include "Common/UI/Kit/Style.h"
+#include "Common/UI/Kit/Kit.h"
 #include "Engine/Graphics/Greyscale.h"
 #include "Engine/Graphics/Image.h"
 #include "Engine/Graphics/Label.h"
@@ -29,6 +29,13 @@ void LockedModeLook::OnStarted() {
 void LockedModeLook::ShowUnlockLevel() {
     levelText->SetText(
         Format(Localization::Translate("LevelFormat"), GameSettings::GetLevelModeUnlockLevel(levelMode)));
+}
+
+void AddLockLine(LockedModeLook& look, SceneObject& column) {
+    using namespace Common;
+    look.lock = Kit::Row(column, "Lock", {}, {.spacing = 8});
+    Kit::Picture(*look.lock, "Padlock", Kit::Sized(38, 38), "icon:lock", Style::Muted);
+    look.levelText = Kit::Text(*look.lock, "Level", {}, {.size = Style::CaptionText, .color = Style::Muted});
 }
 
 }  // namespace Vellamir::WordSearch

@@ -25,4 +25,7 @@ private:
     void ShowUnlockLevel();
 };
 
+/// Adds its padlock and level to the column that holds the title.
+void AddLockLine(LockedModeLook& look, Engine::SceneObject& column);
+
 }  // namespace Vellamir::WordSearch

@@ -6,6 +6,7 @@
 #include "Common/UI/Screens/UIManager.h"
 #include "Engine/Core/PerRun.h"
 #include "Engine/Device/Publisher.h"
+#include "Engine/Tasks/Waits.h"
 #include "Engine/Widgets/Button.h"
 #include "WordSearch/DailyGift/DailyGiftButtonHandler.h"
 #include "WordSearch/DailyGift/DailyGiftSystem.h"
@@ -43,7 +44,10 @@ Engine::Routine MenuScreen::Greet() {
         GameModesFTUE::TryShowThemesPopup(*themesButton) || GameModesFTUE::TryShowGeniusPopup(*geniusButton)) {
         co_return;
     }
-    GameModesFTUE::TryShowMainMenuPlay(*playButton);
+    // The hint would cover the gift, which waits for it to go, and for another visit if the player follows it.
+    const auto hint = GameModesFTUE::TryShowMainMenuPlay(*playButton);
+    while (hint) co_await Engine::NextFrame();
+    if (!IsCurrent() || !playButton->IsInteractable()) co_return;
     if (DailyGiftSystem::Instance().HasGiftAvailable()) ShowDailyGiftPopup();
 }
 

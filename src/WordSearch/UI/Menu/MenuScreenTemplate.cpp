@@ -45,9 +45,7 @@ Button& AddModeCard(SceneObject& root, const ModeCard& look) {
     locked.picture = Kit::Picture(column, "Picture", Kit::Sized(150, 146), look.picture);
     locked.title =
         Kit::Text(column, "Title", Kit::Sized(Width - Gap, 66), {.term = look.titleTerm, .size = Style::HeadingText});
-    locked.lock = Kit::Row(column, "Lock", {}, {.spacing = 8});
-    Kit::Picture(*locked.lock, "Padlock", Kit::Sized(38, 38), "icon:lock", Style::Muted);
-    locked.levelText = Kit::Text(*locked.lock, "Level", {}, {.size = Style::CaptionText, .color = Style::Muted});
+    AddLockLine(locked, column);
 
     GoToGameModeButton& goTo = card.Add<GoTo>();
     goTo.levelMode = look.mode;
