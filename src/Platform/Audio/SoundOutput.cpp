@@ -5,6 +5,7 @@
 #include <string>
 
 #include <SDL.h>
+#include <alsa/asoundlib.h>
 
 #include "Engine/Audio/AudioPlayback.h"
 #include "Engine/Core/EngineLog.h"
@@ -15,6 +16,10 @@ namespace {
 
 /// 23 ms: soon enough after a tap, and few enough wake-ups for a game that is mostly still.
 constexpr Uint16 BufferFrames = 1024;
+
+/// With no sound card, ALSA would print a screenful to stderr at each try. SDL passes on the reason, which we log.
+void IgnoreAlsaError(const char* /*file*/, int /*line*/, const char* /*function*/, int /*code*/, const char* /*format*/,
+                     ...) {}
 
 /// Pulls the mix for as long as it exists, if the device could be opened.
 class Device {
@@ -70,6 +75,8 @@ class SoundOutput final : public Engine::Component {
 }  // namespace
 
 void StartSoundOutput() {
+    snd_lib_error_set_handler(IgnoreAlsaError);
+
     Engine::SceneObject& object = Engine::SceneObject::Create("Sound output");
     object.KeepAcrossScenes();
     object.Add<SoundOutput>();

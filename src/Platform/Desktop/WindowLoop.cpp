@@ -73,8 +73,8 @@ void WindowLoop::HandleEvents() {
     for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
         switch (event.type) {
             case SDL_QUIT: Engine::Application::Quit(); break;
-            case SDL_RENDER_TARGETS_RESET:
-            case SDL_RENDER_DEVICE_RESET: renderer_.Invalidate(); break;
+            case SDL_RENDER_TARGETS_RESET: renderer_.Invalidate(); break;
+            case SDL_RENDER_DEVICE_RESET: renderer_.ReloadTextures(); break;
             case SDL_WINDOWEVENT:
                 if (event.window.event == SDL_WINDOWEVENT_EXPOSED) renderer_.Invalidate();
                 if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {

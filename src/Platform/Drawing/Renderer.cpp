@@ -1,5 +1,6 @@
 #include "Platform/Drawing/Renderer.h"
 
+#include <optional>
 #include <utility>
 
 #include <SDL.h>
@@ -21,11 +22,12 @@ std::unique_ptr<Backend> BackendFor(SDL_Window* window) {
 }  // namespace
 
 struct Renderer::State {
-    explicit State(SDL_Window* target) : window(target), backend(BackendFor(target)), batcher(*backend) {}
+    explicit State(SDL_Window* target)
+        : window(target), backend(BackendFor(target)), batcher(std::in_place, *backend) {}
 
     SDL_Window* window;
     std::unique_ptr<Backend> backend;
-    Batcher batcher;
+    std::optional<Batcher> batcher;
     Engine::DrawList shown;
     Engine::DrawList next;
 };
@@ -44,7 +46,7 @@ bool Renderer::DrawScene() {
     state_->next.Capture();
     if (state_->next == state_->shown) return false;
     std::swap(state_->next, state_->shown);
-    state_->batcher.Draw(state_->shown);
+    state_->batcher->Draw(state_->shown);
     return true;
 }
 
@@ -52,8 +54,13 @@ void Renderer::Invalidate() {
     state_->shown.pixelSize = {};
 }
 
+void Renderer::ReloadTextures() {
+    state_->batcher.emplace(*state_->backend);
+    Invalidate();
+}
+
 int Renderer::DrawCalls() const {
-    return state_->batcher.DrawCalls();
+    return state_->batcher->DrawCalls();
 }
 
 Bitmap RenderScene() {

@@ -24,6 +24,8 @@ public:
     bool DrawScene();
     /// Makes the next `DrawScene` draw in any case: the window was uncovered.
     void Invalidate();
+    /// The same, with every texture made anew: the graphics device was reset, and has lost them.
+    void ReloadTextures();
 
     /// Of the frame last drawn.
     int DrawCalls() const;

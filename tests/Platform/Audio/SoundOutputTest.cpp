@@ -48,5 +48,14 @@ TEST_F(SoundOutputTest, WithoutADeviceSoundsStillComeToTheirEnd) {
     EXPECT_FALSE(Time());
 }
 
+TEST_F(SoundOutputTest, AMissingSoundCardMakesNoNoiseOnTheTerminal) {
+    setenv("AUDIODEV", "none-such", 1);
+    testing::internal::CaptureStderr();
+    PlayOn("alsa", 0.5F);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(log.Take("No sound device"), 1);
+    unsetenv("AUDIODEV");
+}
+
 }  // namespace
 }  // namespace Vellamir::Platform
