@@ -8,6 +8,7 @@
 #include "Engine/Core/FramePhase.h"
 #include "Engine/Core/PerRun.h"
 #include "Engine/Core/Random.h"
+#include "Engine/Scene/Asset.h"
 #include "Engine/Scene/Layout.h"
 #include "Engine/Scene/Scenes.h"
 #include "Engine/Scene/Stage.h"
@@ -128,6 +129,7 @@ void Runtime::NotifyQuit() {
     if (std::exchange(quitNotified_, true)) return;
     Stage::Current().CallAppQuit();
     Guarded([] { OnSuspended().Raise(); });
+    Asset::DeactivateAll();
 }
 
 }  // namespace Vellamir::Engine

@@ -25,7 +25,7 @@ public:
     bool IsPaused() const { return paused_; }
     void SetPaused(bool paused);
     void SetFocused(bool focused);
-    /// Tells the components that the application ends. Leaving it out is what a killed process does.
+    /// Tells the components and assets that the application ends. Leaving it out is what a killed process does.
     void NotifyQuit();
 
 private:

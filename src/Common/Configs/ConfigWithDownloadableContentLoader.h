@@ -24,13 +24,13 @@ public:
     /// Loads the file once, and never fails: what goes wrong is logged, and the loader keeps the records it had. A
     /// call made during the load does not wait for it.
     virtual Engine::Task<> Initialize();
-    /// Lets the next `Initialize` load again.
-    void OnDeactivated() { state_ = Common::InitializationState::None; }
 
 protected:
     /// Reads the content into the loader's own records. An error that leaves it fails the load.
     virtual void ParseConfig(const ConfigWithDownloadableContent& config) = 0;
     Engine::Task<bool> ParseAnyConfig();
+    /// Lets the next `Initialize` load again.
+    void OnDeactivated() override { state_ = Common::InitializationState::None; }
 
 private:
     Common::InitializationState state_ = Common::InitializationState::None;

@@ -26,12 +26,16 @@ public:
     /// For a resource, the last segment of its path.
     std::string name;
 
-    /// Calls `OnActivated`, and logs an error that leaves it.
+    /// Each calls its hook, and logs an error that leaves it. Deactivating an inactive asset does nothing.
     void Activate();
+    void Deactivate();
+    /// For the `Runtime`, when the application quits: newest first.
+    static void DeactivateAll();
 
 protected:
     /// Its fields have been set.
     virtual void OnActivated() {}
+    virtual void OnDeactivated() {}
 };
 
 }  // namespace Vellamir::Engine

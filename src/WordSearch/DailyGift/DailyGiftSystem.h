@@ -64,6 +64,7 @@ public:
     void Update() override;
 
 private:
+    void OnDeactivated() override { Common::UpdateService::Remove(this); }
     int NextAmountIndex() const;
 
     Engine::Event<DailyGiftSystem&> updated_;

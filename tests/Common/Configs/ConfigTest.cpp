@@ -107,9 +107,13 @@ TEST_F(ConfigTest, ALoaderReadsItsFileOnceUntilItIsDeactivated) {
     loader.numbers.clear();
     Await(loader.Initialize());
     EXPECT_TRUE(loader.numbers.empty());
-    loader.OnDeactivated();
+    loader.Deactivate();
+    loader.Activate();
     Await(loader.Initialize());
     EXPECT_EQ(loader.numbers.size(), 2);
+
+    runtime->NotifyQuit();
+    EXPECT_EQ(loader.InitializationState(), InitializationState::None);
 }
 
 TEST_F(ConfigTest, ALoaderSurvivesAMissingOrBrokenFile) {
