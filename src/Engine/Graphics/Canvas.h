@@ -4,6 +4,8 @@
 
 namespace Vellamir::Engine {
 
+class Camera;
+
 /// From back to front.
 enum class SortingLayer { Default, Highlight };
 
@@ -16,6 +18,8 @@ public:
     bool overrideSorting = false;
     SortingLayer sortingLayer = SortingLayer::Default;
     int sortingOrder = 0;
+    /// Through which the 3D world is measured against this canvas; when empty, the main one.
+    Handle<Camera> worldCamera;
 
     /// Sets all three.
     void OverrideSorting(int order, SortingLayer layer = SortingLayer::Default) {

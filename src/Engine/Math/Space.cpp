@@ -11,6 +11,21 @@ constexpr float Tiny = 1e-5F;
 
 }  // namespace
 
+Bounds Bounds::Around(std::span<const Vector3> points) {
+    if (points.empty()) return {};
+    Bounds bounds{points.front(), points.front()};
+    for (const Vector3& point : points) bounds = {glm::min(bounds.min, point), glm::max(bounds.max, point)};
+    return bounds;
+}
+
+std::array<Vector3, 8> Bounds::Corners() const {
+    std::array<Vector3, 8> corners;
+    for (std::size_t index = 0; index < corners.size(); ++index) {
+        corners[index] = {index & 1 ? max.x : min.x, index & 2 ? max.y : min.y, index & 4 ? max.z : min.z};
+    }
+    return corners;
+}
+
 Vector3 Normalized(Vector3 vector) {
     const float length = glm::length(vector);
     return length > Tiny ? vector / length : Vector3{};

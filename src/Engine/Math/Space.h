@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <span>
+
 #include "Engine/Math/Math.h"
 
 namespace Vellamir::Engine {
@@ -19,6 +22,10 @@ struct Bounds {
     Vector3 min{};
     Vector3 max{};
 
+    /// The smallest that holds them all; a point at the origin when there is none.
+    static Bounds Around(std::span<const Vector3> points);
+
+    std::array<Vector3, 8> Corners() const;
     Vector3 Center() const { return (min + max) * 0.5F; }
     Vector3 Size() const { return max - min; }
 };

@@ -3,9 +3,14 @@
 #include <cmath>
 
 #include "Engine/Device/Screen.h"
+#include "Engine/Scene/Stage.h"
 #include "Engine/World/Transform3D.h"
 
 namespace Vellamir::Engine {
+
+Handle<Camera> Camera::Main() {
+    return Stage::FindFirst<Camera>();
+}
 
 float Camera::Aspect() const {
     const Vector2 size = Screen::PixelSize();
@@ -24,6 +29,10 @@ Matrix4 Camera::WorldToView() const {
 Vector2 Camera::ViewToViewport(Vector3 point) const {
     const float height = orthographic ? 2 * orthographicSize : FrustumHeight(point.z);
     return Vector2(point) / Vector2(height * Aspect(), height) + 0.5F;
+}
+
+Vector2 Camera::WorldToScreen(Vector3 point) const {
+    return Screen::VisibleRect().PointAt(ViewToViewport(TransformPoint(WorldToView(), point)));
 }
 
 }  // namespace Vellamir::Engine

@@ -16,6 +16,9 @@ public:
     float nearClipPlane = 0.3F;
     float farClipPlane = 1000;
 
+    /// The first of the scene; empty when there is none.
+    static Handle<Camera> Main();
+
     /// The window's width over its height.
     float Aspect() const;
     /// What `fieldOfView` spans at that distance.
@@ -25,6 +28,8 @@ public:
     Matrix4 WorldToView() const;
     /// (0, 0) is the window's bottom-left corner and (1, 1) its top-right.
     Vector2 ViewToViewport(Vector3 point) const;
+    /// Where a point of the 3D world shows, in the units of the interface.
+    Vector2 WorldToScreen(Vector3 point) const;
 };
 
 }  // namespace Vellamir::Engine

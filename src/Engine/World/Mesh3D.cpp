@@ -84,8 +84,7 @@ void Mesh3D::RecalculateTangents() {
 }
 
 void Mesh3D::RecalculateBounds() {
-    bounds_ = vertices_.empty() ? Bounds{} : Bounds{vertices_[0], vertices_[0]};
-    for (const Vector3& vertex : vertices_) bounds_ = {glm::min(bounds_.min, vertex), glm::max(bounds_.max, vertex)};
+    bounds_ = Bounds::Around(vertices_);
 }
 
 void Mesh3D::CheckChannel(std::size_t size) const {

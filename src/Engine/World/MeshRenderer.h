@@ -10,6 +10,9 @@ public:
     Material material;
 
     void FillMesh(Mesh& mesh, const DrawArea& area) const override;
+
+private:
+    Bounds LocalBounds() const override;
 };
 
 }  // namespace Vellamir::Engine

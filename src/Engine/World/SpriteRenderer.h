@@ -15,6 +15,9 @@ public:
     float pixelsPerUnit = DefaultPixelsPerUnit;
 
     void FillMesh(Mesh& mesh, const DrawArea& area) const override;
+
+private:
+    Bounds LocalBounds() const override;
 };
 
 }  // namespace Vellamir::Engine

@@ -7,7 +7,6 @@
 
 #include "Engine/Device/Screen.h"
 #include "Engine/Graphics/Canvas.h"
-#include "Engine/Scene/Stage.h"
 #include "Engine/World/Camera.h"
 #include "Engine/World/Mesh3D.h"
 #include "Engine/World/Transform3D.h"
@@ -56,13 +55,20 @@ void WorldRenderer::SetDrawOrder(int order) {
     Owner().GetOrAdd<Canvas>().OverrideSorting(WorldSortingOrder + order);
 }
 
+Bounds WorldRenderer::WorldBounds() const {
+    const Matrix4 toWorld = Transform3D::LocalToWorld(Owner());
+    auto corners = LocalBounds().Corners();
+    for (Vector3& corner : corners) corner = TransformPoint(toWorld, corner);
+    return Bounds::Around(corners);
+}
+
 void WorldRenderer::OnCreated() {
     SetCoversWindow(true);
     SetDrawOrder(drawOrder_);
 }
 
 void WorldRenderer::Project(Mesh& target, const Mesh3D& source, const Material& material) const {
-    const Camera* eye = (camera ? camera : Stage::FindFirst<Camera>()).Get();
+    const Camera* eye = (camera ? camera : Camera::Main()).Get();
     if (!eye || !eye->IsActiveAndEnabled()) return;
 
     const Matrix4 toView = eye->WorldToView() * Transform3D::LocalToWorld(Owner());

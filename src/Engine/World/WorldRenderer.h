@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "Engine/Graphics/Graphic.h"
+#include "Engine/Math/Space.h"
 
 namespace Vellamir::Engine {
 
@@ -26,14 +27,19 @@ struct Material {
 /// by their draw order, then by their place in the hierarchy.
 class WorldRenderer : public Graphic {
 public:
-    /// When empty, the first camera of the scene. Nothing shows without an active one.
+    /// When empty, the main one. Nothing shows without an active one.
     Handle<Camera> camera;
 
     /// Higher is in front; 0 by default. Orders within a few hundred of that stay behind the interface.
     int DrawOrder() const { return drawOrder_; }
     void SetDrawOrder(int order);
 
+    /// The box around what it draws, in the 3D world.
+    Bounds WorldBounds() const;
+
 protected:
+    /// In the space of this object.
+    virtual Bounds LocalBounds() const = 0;
     /// Adds what the camera sees of `source`, which is in the space of this object.
     void Project(Mesh& target, const Mesh3D& source, const Material& material) const;
 

@@ -1,11 +1,17 @@
 #include <gmock/gmock.h>
 
 #include "Common/UI/Kit/Kit.h"
+#include "Common/UI/Screens/LoadingScreen.h"
 #include "Common/UI/Screens/MessagePopup.h"
 #include "Common/UI/Screens/UIManager.h"
 #include "Common/UI/Screens/UnlockPopup.h"
 #include "Engine/Core/Error.h"
 #include "Engine/Input/EventSystem.h"
+#include "Engine/World/Camera.h"
+#include "Engine/World/Mesh3D.h"
+#include "Engine/World/MeshHolder.h"
+#include "Engine/World/MeshRenderer.h"
+#include "Engine/World/Transform3D.h"
 #include "Support/InputTest.h"
 
 namespace Vellamir::Common {
@@ -23,6 +29,7 @@ public:
     void Note(const std::string& what) { trace_.push_back(name_ + " " + what); }
 
     Task<> InitializeAsync() override {
+        if (name_ == "Broken") throw Error("Cannot load");
         Note("initialised");
         return BaseScreen::InitializeAsync();
     }
@@ -47,7 +54,7 @@ protected:
         Resources::AddTemplate("UnlockPopup", [](SceneObject& root) {
             root.Add<UnlockPopup>().closeButton = Kit::PopupFrame(root, {.closable = true}).closeButton;
         });
-        for (const std::string name : {"A", "B", "C"}) {
+        for (const std::string name : {"A", "B", "C", "Broken"}) {
             Resources::AddTemplate(name, [this, name](SceneObject& root) {
                 Kit::ScreenFrame(root);
                 auto& screen = root.Add<TracedScreen>(trace, name);
@@ -98,6 +105,54 @@ TEST_F(UIManagerTest, SwapsBackToBackEachGiveTheirOwnScreen) {
     EXPECT_EQ(UIManager::Root()->Children().size(), 1U);
     Tap(Corner);
     EXPECT_EQ(trace.back(), "C clicked");
+}
+
+TEST_F(UIManagerTest, AScreenThatFailedToInitialiseGivesWayToTheNext) {
+    EXPECT_THROW(Await(UIManager::SetScreen<TracedScreen>("Broken")), Error);
+    RunFor(1);
+    EXPECT_EQ(Await(UIManager::SetScreen<TracedScreen>("B"))->Owner().Name(), "B(Clone)");
+    RunFor(1);
+    EXPECT_EQ(UIManager::Root()->Children().size(), 1U);
+    Tap(Corner);
+    EXPECT_EQ(trace.back(), "B clicked");
+}
+
+TEST_F(UIManagerTest, MisuseIsNamed) {
+    const auto fails = [](const char* text) { return testing::ThrowsMessage<Error>(testing::HasSubstr(text)); };
+    UIManager::Initialize();
+    EXPECT_EQ(log.Take("initialize UIManager twice"), 1);
+    EXPECT_THAT(UIManager::GetScreen<LoadingScreen>, fails("Screen is not an instance of LoadingScreen"));
+
+    Template("Plain", [](SceneObject& root) {
+        root.Add<Animator>().AddState({.name = "Closed"});
+        root.Add<BaseScreen>();
+    }).Instantiate();
+    Step();
+    EXPECT_EQ(log.Take("BaseScreen has no Closing state"), 1);
+
+    UIManager::Root()->DestroyImmediate();
+    EXPECT_THAT([] { UIManager::AddPopup<MessagePopup>(); }, fails("Root canvas has been destroyed"));
+    EXPECT_THAT(UIManager::GetScreen<TracedScreen>, fails("Screen is not set"));
+    Restart();
+    EXPECT_THAT([&] { Await(UIManager::SetScreen<TracedScreen>()); }, fails("Cannot use method SetScreen until"));
+}
+
+TEST_F(UIManagerTest, AWorldObjectIsMeasuredThroughTheCameraFromTheMiddleOfTheCanvas) {
+    SceneObject& object = SceneObject::Create("Slab");
+    Transform3D::Of(object).localPosition = {1, 0, 5};
+    Transform3D::Of(object).localScale = {1, 2, 1};
+    auto mesh = std::make_shared<Mesh3D>();
+    mesh->SetVertices({{0, -1, 0}, {1, 1, 5}});
+    object.Add<MeshHolder>().mesh = mesh;
+    object.Add<MeshRenderer>();
+    EXPECT_EQ(UIManager::GetSizeOnScreen(object), Rect{});
+
+    // It sees 10 units across the 1920 of the screen at the near face, and 20 at the far one.
+    SceneObject::Create("Camera").Add<Camera>().fieldOfView = 90;
+    const Rect shown = UIManager::GetSizeOnScreen(object);
+    EXPECT_LT(glm::distance(shown.min, Vector2(96, -384)), 0.01F);
+    EXPECT_LT(glm::distance(shown.max, Vector2(384, 384)), 0.01F);
+    EXPECT_EQ(UIManager::GetSizeOnScreen(first->Owner()), Rect{});
 }
 
 TEST_F(UIManagerTest, APopupIsModalAndAnswersAsItCloses) {

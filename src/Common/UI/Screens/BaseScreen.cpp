@@ -45,7 +45,9 @@ void BaseScreen::OnRemoved() {
 
 void BaseScreen::OnTargetedStateUpdated() {
     AnimatedUIElement::OnTargetedStateUpdated();
-    if (WasOpeningWithdrawn()) Dismiss();
+    // Asked to close before it ever opened, as after a failed initialisation: no report will follow.
+    const bool staysClosed = CurrentState() == UIState::Closed && TargetedState() == UITargetedState::Closed;
+    if (staysClosed && !Owner().IsBeingDestroyed()) Dismiss();
 }
 
 void BaseScreen::OnCurrentStateUpdated() {

@@ -10,10 +10,11 @@
 #include "Engine/Core/PerRun.h"
 #include "Engine/Graphics/Canvas.h"
 #include "Engine/Graphics/CanvasScaler.h"
-#include "Engine/Graphics/Graphic.h"
 #include "Engine/Graphics/Raycaster.h"
 #include "Engine/Graphics/RectMask.h"
 #include "Engine/Tasks/Waits.h"
+#include "Engine/World/Camera.h"
+#include "Engine/World/WorldRenderer.h"
 
 namespace Vellamir::Common {
 namespace {
@@ -68,6 +69,7 @@ void UIManager::Initialize() {
             "RectMask on the UIManager object template");
     }
     state.root = source.Instantiate();
+    state.root->Get<Canvas>()->worldCamera = Camera::Main();
     state.initializationState = InitializationState::Initialized;
 }
 
@@ -99,9 +101,16 @@ std::vector<Handle<BasePopup>> UIManager::Popups() {
 }
 
 Rect UIManager::GetSizeOnScreen(const SceneObject& object) {
-    if (!Root() || !object.Get<Graphic>()) return {};
-    const Rect bounds = object.WorldBounds();
-    return Rect::FromSize(bounds.min - Root()->Size() / 2.0F, bounds.Size());
+    const auto canvas = Root() ? Root()->Get<Canvas>() : nullptr;
+    const auto renderer = object.Get<WorldRenderer>();
+    if (!canvas || !renderer) return {};
+    const auto camera = canvas->worldCamera ? canvas->worldCamera : Camera::Main();
+    if (!camera) return {};
+
+    auto corners = renderer->WorldBounds().Corners();
+    for (Vector3& corner : corners) corner = Vector3(camera->WorldToScreen(corner), 0);
+    const Bounds shown = Bounds::Around(corners);
+    return Rect::FromSize(Vector2(shown.min) - Root()->Size() / 2.0F, Vector2(shown.Size()));
 }
 
 Event<BaseScreen&>& UIManager::ScreenClosed() {

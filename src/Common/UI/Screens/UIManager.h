@@ -54,7 +54,8 @@ public:
     /// The popups directly under the root, bottom first.
     static std::vector<Engine::Handle<BasePopup>> Popups();
 
-    /// The extent of what `object` draws, from the middle of the root canvas; all zero when it draws nothing.
+    /// Where the `WorldRenderer` of `object` shows, from the middle of the root canvas; all zero without one, or
+    /// without a camera.
     static Engine::Rect GetSizeOnScreen(const Engine::SceneObject& object);
 
     static Engine::Event<BaseScreen&>& ScreenClosed();
