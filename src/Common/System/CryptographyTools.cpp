@@ -2,11 +2,13 @@
 
 #include <limits>
 #include <memory>
+#include <utility>
 
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
 #include "Engine/Core/Error.h"
+#include "Engine/Core/PerRun.h"
 #include "Engine/Device/FileSystem.h"
 
 namespace Vellamir::Common::CryptographyTools {
@@ -14,6 +16,10 @@ namespace {
 
 constexpr int BlockSize = 16;
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+
+struct Settings {
+    std::string salt{SALT};
+};
 
 enum class Direction { Decipher, Encipher };
 
@@ -55,6 +61,14 @@ std::string Transform(Direction direction, std::span<const std::uint8_t> key, st
 
 }  // namespace
 
+const std::string& Salt() {
+    return Engine::PerRun<Settings>().salt;
+}
+
+void SetSalt(std::string salt) {
+    Engine::PerRun<Settings>().salt = std::move(salt);
+}
+
 Digest Sha256(std::string_view bytes) {
     Digest digest{};
     if (!EVP_Digest(bytes.data(), bytes.size(), digest.data(), nullptr, EVP_sha256(), nullptr)) {
@@ -64,7 +78,7 @@ Digest Sha256(std::string_view bytes) {
 }
 
 Digest KeyToByte(std::string_view key) {
-    return Sha256(std::string(key).append(SALT));
+    return Sha256(std::string(key).append(Salt()));
 }
 
 void WriteFile(std::span<const std::uint8_t> key, const std::filesystem::path& filePath, std::string_view fileContent) {

@@ -7,13 +7,18 @@
 #include <string>
 #include <string_view>
 
-/// An enciphered file is a random 16-byte vector, then AES-CBC with PKCS#7 padding. Any thread may call these.
+/// An enciphered file is a random 16-byte vector, then AES-CBC with PKCS#7 padding. What takes a key text reads
+/// the salt, a setting, and so belongs to the main thread; any thread may call the rest.
 namespace Vellamir::Common::CryptographyTools {
 
 using Digest = std::array<std::uint8_t, 32>;
 
-/// Part of the file format, and no secret: the caller's key text is.
+/// The default of `Salt`.
 inline constexpr std::string_view SALT = "zt4wbx7pvhe";
+
+/// Appended to every key text. Files written under another salt no longer decipher.
+const std::string& Salt();
+void SetSalt(std::string salt);
 
 Digest Sha256(std::string_view bytes);
 /// The AES-256 key for a key text.

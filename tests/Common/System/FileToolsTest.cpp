@@ -8,14 +8,13 @@
 #include "Common/System/PathTools.h"
 #include "Engine/Core/Error.h"
 #include "Engine/Device/FileSystem.h"
-#include "Support/TempFolder.h"
+#include "Support/EngineTest.h"
 
 namespace Vellamir::Common {
 namespace {
 
-class FileToolsTest : public testing::Test {
+class FileToolsTest : public Testing::EngineTest {
 protected:
-    Testing::TempFolder folder;
     Engine::FileSystem disk;
     std::filesystem::path file = folder.Path() / "secret";
 };
@@ -38,6 +37,11 @@ TEST_F(FileToolsTest, TheOpensslCommandDeciphersTheFile) {
         folder.Path().string());
     ASSERT_EQ(std::system(command.c_str()), 0);
     EXPECT_EQ(disk.Read(folder.Path() / "plain"), "a text of more than one block\n");
+}
+
+TEST_F(FileToolsTest, TheSaltIsASetting) {
+    CryptographyTools::SetSalt("pepper");
+    EXPECT_EQ(CryptographyTools::KeyToByte("key"), CryptographyTools::Sha256("keypepper"));
 }
 
 TEST_F(FileToolsTest, TheCipherRefusesWhatItCannotRead) {
