@@ -1,10 +1,11 @@
 #include "Engine/Json/Json.h"
 
-#include <charconv>
 #include <cmath>
 #include <limits>
 
 #include <fmt/format.h>
+
+#include "Engine/Text/Strings.h"
 
 namespace Vellamir::Engine {
 namespace {
@@ -30,15 +31,9 @@ private:
         fmt::format("Expected {} but found {}", expected, json.is_structured() ? json.type_name() : WriteJson(json)));
 }
 
-std::optional<double> ParseNumber(std::string_view text) {
-    double number = 0;
-    const auto [end, error] = std::from_chars(text.begin(), text.end(), number);
-    return error == std::errc() && end == text.end() ? std::optional(number) : std::nullopt;
-}
-
 std::optional<double> AsNumber(const Json& json) {
     if (json.is_number()) return json.get<double>();
-    return json.is_string() ? ParseNumber(json.get_ref<const std::string&>()) : std::nullopt;
+    return json.is_string() ? Strings::ParseDouble(json.get_ref<const std::string&>()) : std::nullopt;
 }
 
 }  // namespace
@@ -59,7 +54,7 @@ void JsonConverter<float>::to_json(Json& json, float value) {
         json = value > 0 ? "Infinity" : "-Infinity";
     } else {
         // Widened as it is, 0.3 would be written 0.30000001192092896.
-        const double shortest = ParseNumber(fmt::to_string(value)).value_or(value);
+        const double shortest = Strings::ParseDouble(fmt::to_string(value)).value_or(value);
         json = static_cast<float>(shortest) == value ? shortest : value;
     }
 }

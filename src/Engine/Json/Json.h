@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -51,7 +52,9 @@ template <class Enum>
 struct JsonConverter<Enum> : nlohmann::adl_serializer<Enum> {
     static void from_json(const Json& json, Enum& value) {
         const auto named = json.is_string() ? ParseEnum<Enum>(json.get<std::string>()) : std::nullopt;
-        value = named ? *named : static_cast<Enum>(json.get<int>());
+        const int number = named ? static_cast<int>(*named) : json.get<int>();
+        if (!std::in_range<std::underlying_type_t<Enum>>(number)) throw JsonError("An enum's number is out of range");
+        value = static_cast<Enum>(number);
     }
 };
 

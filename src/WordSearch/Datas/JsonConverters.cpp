@@ -5,6 +5,7 @@
 
 #include "Common/System/InsertionOrderedSet.h"
 #include "Common/System/StringExtension.h"
+#include "Engine/Text/Strings.h"
 
 namespace Vellamir::WordSearch {
 

@@ -8,7 +8,6 @@
 #include "Engine/Core/Enum.h"
 #include "Engine/Core/TypeName.h"
 #include "Engine/Json/Json.h"
-#include "Engine/Text/Strings.h"
 #include "WordSearch/Datas/Vector2Short.h"
 #include "WordSearch/Datas/WordPosition.h"
 
@@ -22,16 +21,13 @@ std::vector<std::string> RemoveDiacriticsAndDeduplicateStringArrayConverter(cons
 /// A text that holds a JSON array; nothing for the empty text.
 std::optional<std::vector<WordPosition>> WordPositionAsStringConverter(const Engine::Json& json);
 
-/// An enumerator's exact name, or its number.
+/// Reads an enum as any other field is read, but refuses a number that names no enumerator.
 template <class Enum>
 Enum EnumAsStringConverter(const Engine::Json& json) {
-    const auto text = json.get<std::string>();
-    if (const auto value = Engine::ParseEnum<Enum>(text)) return *value;
-    if (const auto number = Engine::Strings::ParseInt(text)) {
-        const auto value = static_cast<Enum>(*number);
-        if (static_cast<int>(value) == *number && Engine::IsEnumerator(value)) return value;
-    }
-    throw Engine::JsonError("\"" + text + "\" is no " + Engine::TypeName<Enum>());
+    const auto value = json.get<Enum>();
+    if (!Engine::IsEnumerator(value))
+        throw Engine::JsonError(Engine::WriteJson(json) + " is no " + Engine::TypeName<Enum>());
+    return value;
 }
 
 /// Like `Engine::ReadField`, through one of the above.

@@ -38,6 +38,12 @@ TEST(Json, WhatDoesNotFitIsAJsonError) {
     }
 }
 
+TEST(Json, AnEnumKeepsANumberWithoutANameUnlessItCannotHoldIt) {
+    enum class Small : std::uint8_t { One = 1 };
+    EXPECT_EQ(FromJson<Small>("255"), Small{255});
+    EXPECT_THROW(FromJson<Small>("257"), JsonError);
+}
+
 TEST(Json, FloatsComeBackBitForBit) {
     using Limits = std::numeric_limits<float>;
     // 7.038531e-26 reads back as its neighbour when it goes through the nearest double.
