@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <string_view>
 
+#include "Engine/Text/Strings.h"
+
 namespace Vellamir::Common::BackupManager {
 namespace {
 
@@ -36,11 +38,8 @@ std::string ToFullPathTemplate(const std::string& path) {
 
 std::string FillPathTemplate(const std::string& fullPathTemplate, int index) {
     std::filesystem::path path = fullPathTemplate;
-    std::string name = path.filename();
-    for (std::size_t gap = 0; (gap = name.find(Placeholder, gap)) != std::string::npos;) {
-        name.replace(gap, Placeholder.size(), std::to_string(index));
-    }
-    return path.replace_filename(name);
+    return path.replace_filename(
+        Engine::Strings::ReplaceAll(path.filename().native(), Placeholder, std::to_string(index)));
 }
 
 std::vector<BackupFile> ListFiles(const std::string& fullPathTemplate) {

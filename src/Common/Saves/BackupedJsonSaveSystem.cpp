@@ -1,6 +1,7 @@
 #include "Common/Saves/BackupedJsonSaveSystem.h"
 
 #include <algorithm>
+#include <concepts>
 #include <utility>
 
 #include "Common/Saves/BackupManager.h"
@@ -8,21 +9,18 @@
 namespace Vellamir::Common {
 namespace {
 
+/// The list that holds values of type T.
 template <class T>
-T Get(const std::vector<SavedKeyValue<T>>& entries, std::string_view key, T defaultValue) {
-    const auto entry = std::ranges::find(entries, key, &SavedKeyValue<T>::k);
-    return entry == entries.end() ? defaultValue : entry->v;
-}
-
-template <class T>
-T Set(std::vector<SavedKeyValue<T>>& entries, std::string_view key, T value) {
-    const auto entry = std::ranges::find(entries, key, &SavedKeyValue<T>::k);
-    if (entry == entries.end()) {
-        entries.push_back({std::string(key), value});
+auto& EntriesOf(auto& data) {
+    if constexpr (std::same_as<T, bool>) {
+        return data.Bools();
+    } else if constexpr (std::same_as<T, int>) {
+        return data.Ints();
+    } else if constexpr (std::same_as<T, float>) {
+        return data.Floats();
     } else {
-        entry->v = value;
+        return data.Strings();
     }
-    return value;
 }
 
 }  // namespace
@@ -32,30 +30,23 @@ BackupedJsonSaveSystem::BackupedJsonSaveSystem(std::optional<std::string> relati
     if (relativeSavePathTemplate_) BackupManager::ToFullPathTemplate(*relativeSavePathTemplate_);
 }
 
-int BackupedJsonSaveSystem::SetInt(std::string_view key, int value) {
-    return Set(saveData_.Ints(), key, value);
-}
-float BackupedJsonSaveSystem::SetFloat(std::string_view key, float value) {
-    return Set(saveData_.Floats(), key, value);
-}
-std::string BackupedJsonSaveSystem::SetString(std::string_view key, std::string value) {
-    return Set(saveData_.Strings(), key, std::move(value));
-}
-bool BackupedJsonSaveSystem::SetBool(std::string_view key, bool value) {
-    return Set(saveData_.Bools(), key, value);
+TypedSaveSystem::Value BackupedJsonSaveSystem::Read(std::string_view key, Value defaultValue) const {
+    const auto read = [&]<class T>(const T& fallback) -> Value {
+        const auto& entries = EntriesOf<T>(saveData_);
+        const auto entry = std::ranges::find(entries, key, &SavedKeyValue<T>::k);
+        return entry == entries.end() ? fallback : entry->v;
+    };
+    return std::visit(read, defaultValue);
 }
 
-bool BackupedJsonSaveSystem::GetBool(std::string_view key, bool defaultValue) const {
-    return Get(saveData_.Bools(), key, defaultValue);
-}
-float BackupedJsonSaveSystem::GetFloat(std::string_view key, float defaultValue) const {
-    return Get(saveData_.Floats(), key, defaultValue);
-}
-std::string BackupedJsonSaveSystem::GetString(std::string_view key, std::string defaultValue) const {
-    return Get(saveData_.Strings(), key, std::move(defaultValue));
-}
-int BackupedJsonSaveSystem::GetInt(std::string_view key, int defaultValue) const {
-    return Get(saveData_.Ints(), key, defaultValue);
+void BackupedJsonSaveSystem::Write(std::string_view key, Value value) {
+    const auto write = [&]<class T>(T& held) {
+        auto& entries = EntriesOf<T>(saveData_);
+        auto entry = std::ranges::find(entries, key, &SavedKeyValue<T>::k);
+        if (entry == entries.end()) entry = entries.insert(entry, {std::string(key)});
+        entry->v = std::move(held);
+    };
+    std::visit(write, value);
 }
 
 void BackupedJsonSaveSystem::Load() {

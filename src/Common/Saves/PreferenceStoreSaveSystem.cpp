@@ -1,5 +1,6 @@
 #include "Common/Saves/PreferenceStoreSaveSystem.h"
 
+#include <concepts>
 #include <utility>
 
 #include "Common/Services/Log.h"
@@ -9,34 +10,19 @@ namespace Vellamir::Common {
 
 using Engine::PreferenceStore;
 
-int PreferenceStoreSaveSystem::SetInt(std::string_view key, int value) {
-    PreferenceStore::Current().Set(key, value);
-    return value;
-}
-float PreferenceStoreSaveSystem::SetFloat(std::string_view key, float value) {
-    PreferenceStore::Current().Set(key, value);
-    return value;
-}
-std::string PreferenceStoreSaveSystem::SetString(std::string_view key, std::string value) {
-    PreferenceStore::Current().Set(key, value);
-    return value;
-}
-bool PreferenceStoreSaveSystem::SetBool(std::string_view key, bool value) {
-    SetInt(key, value ? 1 : 0);
-    return value;
+TypedSaveSystem::Value PreferenceStoreSaveSystem::Read(std::string_view key, Value defaultValue) const {
+    const auto read = [key]<class T>(const T& fallback) -> Value {
+        if constexpr (std::same_as<T, bool>) {
+            return PreferenceStore::Current().Get(key, int{fallback}) > 0;
+        } else {
+            return PreferenceStore::Current().Get(key, fallback);
+        }
+    };
+    return std::visit(read, defaultValue);
 }
 
-bool PreferenceStoreSaveSystem::GetBool(std::string_view key, bool defaultValue) const {
-    return GetInt(key, defaultValue ? 1 : 0) > 0;
-}
-float PreferenceStoreSaveSystem::GetFloat(std::string_view key, float defaultValue) const {
-    return PreferenceStore::Current().Get(key, defaultValue);
-}
-std::string PreferenceStoreSaveSystem::GetString(std::string_view key, std::string defaultValue) const {
-    return PreferenceStore::Current().Get(key, std::move(defaultValue));
-}
-int PreferenceStoreSaveSystem::GetInt(std::string_view key, int defaultValue) const {
-    return PreferenceStore::Current().Get(key, defaultValue);
+void PreferenceStoreSaveSystem::Write(std::string_view key, Value value) {
+    std::visit([key](auto& held) { PreferenceStore::Current().Set(key, std::move(held)); }, value);
 }
 
 void PreferenceStoreSaveSystem::Load() {

@@ -6,6 +6,7 @@
 #include "Common/Saves/BackupedJsonSaveSystem.h"
 #include "Common/Saves/InMemorySaveSystem.h"
 #include "Common/Services/Log.h"
+#include "Common/Services/PersistentComponent.h"
 #include "Engine/Core/FramePhase.h"
 #include "Engine/Core/PerRun.h"
 #include "Engine/Device/Application.h"
@@ -15,7 +16,6 @@ namespace Vellamir::Common {
 namespace {
 
 struct State {
-    Engine::Handle<SaveManager> instance;
     std::shared_ptr<ISaveSystem> saveSystem;
     Engine::Event<> onBeforeSave;
     bool saveOnApplicationPauseOrQuit = true;
@@ -29,10 +29,7 @@ State& Store() {
 
 /// The component is there to hear of pause and quit.
 void InitializeComponentIfNecessary() {
-    if (Store().instance) return;
-    Engine::SceneObject& object = Engine::SceneObject::Create("SaveManager");
-    object.KeepAcrossScenes();
-    Store().instance = object.Add<SaveManager>();
+    PersistentComponent::GetOrCreate<SaveManager>();
 }
 
 const ISaveSystem& Reading() {
