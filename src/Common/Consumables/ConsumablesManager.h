@@ -25,7 +25,7 @@ class ConsumablesManager {
 public:
     using Amounts = std::vector<std::pair<T, int>>;
     /// Gives the consumable, its amount after the change, and the signed difference.
-    using UpdatedEvent = Engine::Event<T, int, int>;
+    using ConsumableUpdatedEventHandler = Engine::Event<T, int, int>;
 
     /// Loads the saved amounts, or else starts from `initialValues`; it stores nothing.
     static void Initialize(std::function<ConsumableType(T)> getConsumableType,
@@ -105,9 +105,9 @@ public:
 
     /// Says what an `Add` is for, just before it is stored. A handler must leave the amounts alone.
     static Engine::Event<T, SourceType, std::string_view>& ConsumableAdding() { return Self().adding; }
-    static UpdatedEvent& ConsumableAmountUpdated() { return Self().amountUpdated; }
+    static ConsumableUpdatedEventHandler& ConsumableAmountUpdated() { return Self().amountUpdated; }
     /// Silent for a frozen consumable.
-    static UpdatedEvent& ConsumableDisplayAmountUpdated() { return Self().displayAmountUpdated; }
+    static ConsumableUpdatedEventHandler& ConsumableDisplayAmountUpdated() { return Self().displayAmountUpdated; }
 
 private:
     struct State {
@@ -115,8 +115,8 @@ private:
         std::function<ConsumableType(T)> getConsumableType;
         std::map<T, int> frozenDisplayAmounts;
         Engine::Event<T, SourceType, std::string_view> adding;
-        UpdatedEvent amountUpdated;
-        UpdatedEvent displayAmountUpdated;
+        ConsumableUpdatedEventHandler amountUpdated;
+        ConsumableUpdatedEventHandler displayAmountUpdated;
     };
 
     static State& Self() { return Engine::PerRun<State>(); }

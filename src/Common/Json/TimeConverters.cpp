@@ -14,15 +14,6 @@ namespace {
 
 using Engine::Json;
 
-struct TimeSpotFields {
-    int Hour = 0;
-    int Minute = 0;
-    int Second = 0;
-    int Millisecond = 0;
-
-    JSON_FIELDS(TimeSpotFields, Hour, Minute, Second, Millisecond)
-};
-
 [[noreturn]] void ThrowInvalid(std::string_view text, std::string_view type) {
     throw Engine::JsonError(fmt::format("Invalid format. Cannot parse \"{}\" to {}", text, type));
 }
@@ -53,15 +44,6 @@ std::string ToSeconds(const TimeSpot& time) {
 }
 
 }  // namespace
-
-void to_json(Json& json, const TimeSpot& value) {
-    json = TimeSpotFields{value.Hour(), value.Minute(), value.Second(), value.Millisecond()};
-}
-
-void from_json(const Json& json, TimeSpot& value) {
-    const auto fields = json.get<TimeSpotFields>();
-    value = {fields.Hour, fields.Minute, fields.Second, fields.Millisecond};
-}
 
 void DayTimeConverter::to_json(Json& json, const DayTime& value) {
     json = Engine::ToString(value.Day) + " " + ToSeconds(value.TimeSpot);

@@ -7,20 +7,21 @@
 #include "Common/Math/MathTools.h"
 #include "Engine/Core/Error.h"
 #include "Engine/Core/Random.h"
+#include "Engine/Math/Space.h"
 
 namespace Vellamir::Common::Vector3Tools {
 namespace {
 
+using Engine::Normalized;
 using Engine::Vector3;
+using Engine::Axes::Right;
+using Engine::Axes::Up;
 
-constexpr float Tolerance = 1e-5F;
 constexpr float FullTurn = 2 * Engine::Pi;
-constexpr Vector3 Right{1, 0, 0};
-constexpr Vector3 Up{0, 1, 0};
 
 Vector3 NormalizedOr(Vector3 vector, Vector3 fallback) {
-    const float length = glm::length(vector);
-    return length > Tolerance ? vector / length : fallback;
+    const Vector3 unit = Normalized(vector);
+    return unit == Vector3{} ? fallback : unit;
 }
 
 }  // namespace
@@ -39,18 +40,18 @@ Vector3 GetRandomVectorOnCone(Vector3 input, float halfAngle) {
     Engine::Random& random = Engine::Random::Shared();
     const float angle = random.Range(0.0F, FullTurn);
     const float distance = random.Range(0.0F, glm::length(input) * std::tan(glm::radians(halfAngle)));
-    const Vector3 forward = NormalizedOr(input, {});
+    const Vector3 forward = Normalized(input);
     const Vector3 right = NormalizedOr(glm::cross(Up, forward), Right);
     return input + (right * std::cos(angle) + glm::cross(forward, right) * std::sin(angle)) * distance;
 }
 
 Vector3 GetNearestVector(Vector3 reference, std::span<const Vector3> vectors) {
     if (vectors.empty()) throw Engine::ArgumentError("No nearest vector. Action: give at least one");
-    return std::ranges::min(vectors, {}, [&](Vector3 each) { return glm::dot(each - reference, each - reference); });
+    return std::ranges::min(vectors, {}, [&](Vector3 each) { return Engine::SquaredDistance(each, reference); });
 }
 
 Vector3 PointProjectedOnPlane(Vector3 point, Vector3 planeOrigin, Vector3 planeNormal) {
-    const Vector3 normal = NormalizedOr(planeNormal, {});
+    const Vector3 normal = Normalized(planeNormal);
     return point - normal * glm::dot(point - planeOrigin, normal);
 }
 
@@ -72,7 +73,7 @@ std::vector<Vector3> PointsOnCircle(int nPoints, float circleRadius, Vector3 cir
 
     const Vector3 axis = NormalizedOr(circleAxis, Up);
     // Straight up or down there is no hinge, and the circle already lies in the right plane.
-    const Vector3 hinge = NormalizedOr(glm::cross(Up, axis), {});
+    const Vector3 hinge = Normalized(glm::cross(Up, axis));
     const float tilt = hinge == Vector3{} ? 0 : std::acos(std::clamp(axis.y, -1.0F, 1.0F));
     const Engine::Quaternion rotation = glm::angleAxis(tilt, hinge);
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <string_view>
 
 #include "Common/System/Range.h"
 
@@ -13,8 +12,6 @@ namespace Vellamir::Common {
 
 /// The names of its values are part of save keys.
 enum class SoundOutput { Master = 0, Music = 1, SFX = 2 };
-
-std::string_view ToString(SoundOutput output);
 
 /// What to play, and how. A default one is all zeros: start from `Default`.
 struct SoundSettings {

@@ -1,6 +1,7 @@
 #include "Common/Sounds/SoundsManager.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include <fmt/format.h>
 
@@ -10,6 +11,7 @@
 #include "Common/Sounds/AudioSourceProxy.h"
 #include "Common/Sounds/NativeSourceProxy.h"
 #include "Engine/Audio/AudioClip.h"
+#include "Engine/Core/Enum.h"
 #include "Engine/Core/Error.h"
 #include "Engine/Core/Guid.h"
 #include "Engine/Core/PerRun.h"
@@ -53,9 +55,9 @@ void SoundsManager::BuildTemplate(Engine::SceneObject& root) {
     root.KeepAcrossScenes();
     auto& manager = root.Add<SoundsManager>();
     const auto master = manager.audioMixer.AddGroup(GetVolumeKey(SoundOutput::Master));
-    manager.audioMixerGroups.emplace_back(SoundOutput::Master, master);
+    manager.audioMixerGroups.push_back({SoundOutput::Master, master});
     for (const SoundOutput output : {SoundOutput::Music, SoundOutput::SFX}) {
-        manager.audioMixerGroups.emplace_back(output, manager.audioMixer.AddGroup(GetVolumeKey(output), master));
+        manager.audioMixerGroups.push_back({output, manager.audioMixer.AddGroup(GetVolumeKey(output), master)});
     }
 }
 
@@ -146,17 +148,17 @@ void SoundsManager::SetRatioVolume(SoundOutput output, float ratio) {
 }
 
 std::string SoundsManager::GetVolumeKey(SoundOutput output) {
-    return fmt::format(VOLUME_KEY_TEMPLATE, ToString(output));
+    return fmt::format(VOLUME_KEY_TEMPLATE, Engine::EnumName(output));
 }
 
 std::shared_ptr<Engine::AudioMixerGroup> SoundsManager::GetAudioMixerGroup(SoundOutput output) const {
-    for (auto pair = audioMixerGroups.rbegin(); pair != audioMixerGroups.rend(); ++pair) {
-        if (pair->first == output) return pair->second;
+    for (const auto& [key, group] : std::views::reverse(audioMixerGroups)) {
+        if (key == output) return group;
     }
     Log::Exception(Engine::KeyNotFoundError(
         fmt::format("No mixer group is configured for the output {} in the SoundsManager settings. Action: add one to "
                     "audioMixerGroups",
-                    ToString(output))));
+                    Engine::EnumName(output))));
     return nullptr;
 }
 

@@ -3,9 +3,9 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
+#include "Common/Serializables/KeyValue.h"
 #include "Common/Services/InitializationState.h"
 #include "Common/Sounds/Sound.h"
 #include "Engine/Audio/AudioMixer.h"
@@ -31,7 +31,7 @@ public:
 
     Engine::AudioMixer audioMixer;
     /// The last pair of an output holds.
-    std::vector<std::pair<SoundOutput, std::shared_ptr<Engine::AudioMixerGroup>>> audioMixerGroups;
+    std::vector<KeyValue<SoundOutput, std::shared_ptr<Engine::AudioMixerGroup>>> audioMixerGroups;
     /// When empty, the first sound on the Music output is started.
     SoundRef firstMainMusic;
     float mainMusicCrossFadeDuration = 1;

@@ -8,7 +8,7 @@ namespace Vellamir::Common {
 class APlayable : public IPlayable {
 public:
     PlayableState State() const override { return state_; }
-    Engine::Event<IPlayable&>& StateUpdated() override { return stateUpdated_; }
+    IPlayableEventHandler& StateUpdated() override { return stateUpdated_; }
 
     bool Play() override;
     bool Pause() override;
@@ -32,7 +32,7 @@ private:
     bool Enter(PlayableState state, void (APlayable::*hook)());
 
     PlayableState state_ = PlayableState::None;
-    Engine::Event<IPlayable&> stateUpdated_;
+    IPlayableEventHandler stateUpdated_;
 };
 
 }  // namespace Vellamir::Common

@@ -13,7 +13,7 @@ template <class Base>
 class APlayableAsync : public Base, public IPlayableAsync {
 public:
     PlayableState State() const override { return state_; }
-    Engine::Event<IPlayableAsync&>& StateUpdated() override { return stateUpdated_; }
+    IPlayableAsyncEventHandler& StateUpdated() override { return stateUpdated_; }
 
     Engine::Task<bool> Play() override { return Enter(PlayableState::Playing, &APlayableAsync::OnPlay); }
     Engine::Task<bool> Pause() override { return Enter(PlayableState::Paused, &APlayableAsync::OnPause); }
@@ -71,7 +71,7 @@ private:
     }
 
     PlayableState state_ = PlayableState::None;
-    Engine::Event<IPlayableAsync&> stateUpdated_;
+    IPlayableAsyncEventHandler stateUpdated_;
     std::optional<Engine::Task<>> initializationTask_;
 };
 

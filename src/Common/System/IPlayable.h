@@ -7,6 +7,9 @@ namespace Vellamir::Common {
 /// None is "not started, or reset"; leaving it runs the object's initialisation.
 enum class PlayableState { None = 0, Playing = 1, Paused = 2 };
 
+class IPlayable;
+using IPlayableEventHandler = Engine::Event<IPlayable&>;
+
 class IPlayable {
 public:
     virtual ~IPlayable() = default;
@@ -15,7 +18,7 @@ public:
     virtual bool IsPlaying() const { return State() == PlayableState::Playing; }
     virtual bool IsStopped() const { return State() == PlayableState::Paused; }
     /// Raised once for each change, with the new state already readable.
-    virtual Engine::Event<IPlayable&>& StateUpdated() = 0;
+    virtual IPlayableEventHandler& StateUpdated() = 0;
 
     /// False when it was in that state already.
     virtual bool Play() = 0;

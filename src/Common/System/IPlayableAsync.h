@@ -6,13 +6,16 @@
 
 namespace Vellamir::Common {
 
+class IPlayableAsync;
+using IPlayableAsyncEventHandler = Engine::Event<IPlayableAsync&>;
+
 /// As `IPlayable`, with transitions that take time.
 class IPlayableAsync {
 public:
     virtual ~IPlayableAsync() = default;
 
     virtual PlayableState State() const = 0;
-    virtual Engine::Event<IPlayableAsync&>& StateUpdated() = 0;
+    virtual IPlayableAsyncEventHandler& StateUpdated() = 0;
 
     virtual Engine::Task<bool> Play() = 0;
     virtual Engine::Task<bool> Pause() = 0;

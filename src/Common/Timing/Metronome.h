@@ -6,12 +6,15 @@
 
 namespace Vellamir::Common {
 
+class IReadOnlyMetronome;
+using MetronomeEventHandler = Engine::Event<IReadOnlyMetronome&>;
+
 class IReadOnlyMetronome : public virtual IReadOnlyStopwatch {
 public:
     /// The seconds between two ticks.
     virtual float TickFrequence() const = 0;
     virtual float TickRatioProgress() const = 0;
-    virtual Engine::Event<IReadOnlyMetronome&>& OnTick() = 0;
+    virtual MetronomeEventHandler& OnTick() = 0;
 };
 
 /// Ticks on the first frame at or past its period, and plays on from 0.
@@ -28,7 +31,7 @@ public:
     void SetTickFrequence(float tickFrequence, bool conserveTickRatioProgress);
     float TickRatioProgress() const override { return ElapsedSeconds() / tickFrequence_; }
     void SetTickRatioProgress(double ratio) { SetElapsedSeconds(ratio * tickFrequence_); }
-    Engine::Event<IReadOnlyMetronome&>& OnTick() override { return tick_; }
+    MetronomeEventHandler& OnTick() override { return tick_; }
 
 private:
     void OnStarted() override;
@@ -37,7 +40,7 @@ private:
     void TickIfDue();
 
     float tickFrequence_;
-    Engine::Event<IReadOnlyMetronome&> tick_;
+    MetronomeEventHandler tick_;
 };
 
 }  // namespace Vellamir::Common

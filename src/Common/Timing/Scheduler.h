@@ -11,7 +11,10 @@
 
 namespace Vellamir::Common {
 
+class Scheduler;
 class Timer;
+
+using SchedulerEventHandler = Engine::Event<Scheduler&>;
 
 /// Falls due a fixed delay after it was last collected, a moment that it keeps in the save store. Until it has first
 /// been collected, every start of the game counts a full delay.
@@ -24,7 +27,7 @@ public:
     std::shared_ptr<DateTimeProvider> dateTimeProvider;
 
     /// Raised when it falls due, also right after initialisation, and when it is collected.
-    Engine::Event<Scheduler&> IsScheduledTimeUpdated;
+    SchedulerEventHandler IsScheduledTimeUpdated;
 
     // These four fail until it is initialised.
     bool IsScheduledTime() const;

@@ -7,13 +7,16 @@
 
 namespace Vellamir::Common {
 
+class IReadOnlyStopwatch;
+using StopwatchEventHandler = Engine::Event<IReadOnlyStopwatch&>;
+
 class IReadOnlyStopwatch {
 public:
     virtual ~IReadOnlyStopwatch() = default;
 
     virtual float ElapsedSeconds() const = 0;
     /// Raised by every counted frame and every write, also of the same value.
-    virtual Engine::Event<IReadOnlyStopwatch&>& OnElapsedSecondsUpdated() = 0;
+    virtual StopwatchEventHandler& OnElapsedSecondsUpdated() = 0;
 };
 
 /// Counts the frames' time while it is playing.
@@ -29,7 +32,7 @@ public:
 
     float ElapsedSeconds() const override { return static_cast<float>(elapsedSeconds_); }
     void SetElapsedSeconds(double seconds);
-    Engine::Event<IReadOnlyStopwatch&>& OnElapsedSecondsUpdated() override { return elapsedSecondsUpdated_; }
+    StopwatchEventHandler& OnElapsedSecondsUpdated() override { return elapsedSecondsUpdated_; }
 
 protected:
     static Engine::SceneObject& CreateObject(bool dontDestroyOnLoad, std::string name);
@@ -50,7 +53,7 @@ private:
     // A float sum of frame times runs most of an hour late over a day.
     double elapsedSeconds_ = 0;
     Engine::Seconds lapStart_{};
-    Engine::Event<IReadOnlyStopwatch&> elapsedSecondsUpdated_;
+    StopwatchEventHandler elapsedSecondsUpdated_;
 };
 
 }  // namespace Vellamir::Common

@@ -5,9 +5,19 @@
 #include <fmt/format.h>
 
 #include "Engine/Core/Error.h"
+#include "Engine/Json/Json.h"
 
 namespace Vellamir::Common {
 namespace {
+
+struct TimeSpotFields {
+    int Hour = 0;
+    int Minute = 0;
+    int Second = 0;
+    int Millisecond = 0;
+
+    JSON_FIELDS(TimeSpotFields, Hour, Minute, Second, Millisecond)
+};
 
 const std::vector<TimeSpot>& NotEmpty(const std::vector<TimeSpot>& timeSpots) {
     if (!timeSpots.empty()) return timeSpots;
@@ -37,6 +47,15 @@ std::string TimeSpot::ToString() const {
 
 std::size_t TimeSpot::GetHashCode() const {
     return static_cast<std::size_t>(Engine::TimeSpan(*this).TotalMilliseconds());
+}
+
+void to_json(Engine::Json& json, const TimeSpot& value) {
+    json = TimeSpotFields{value.Hour(), value.Minute(), value.Second(), value.Millisecond()};
+}
+
+void from_json(const Engine::Json& json, TimeSpot& value) {
+    const auto fields = json.get<TimeSpotFields>();
+    value = {fields.Hour, fields.Minute, fields.Second, fields.Millisecond};
 }
 
 }  // namespace Vellamir::Common

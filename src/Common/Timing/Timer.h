@@ -7,6 +7,9 @@
 
 namespace Vellamir::Common {
 
+class IReadOnlyTimer;
+using TimerEventHandler = Engine::Event<IReadOnlyTimer&>;
+
 class IReadOnlyTimer : public virtual IReadOnlyStopwatch {
 public:
     virtual float InitialRemainingSeconds() const = 0;
@@ -17,7 +20,7 @@ public:
     /// Only `Reset` clears it.
     virtual bool IsEnded() const = 0;
     /// From its first frame on, raised by every change of the elapsed time to its length or beyond.
-    virtual Engine::Event<IReadOnlyTimer&>& OnEnded() = 0;
+    virtual TimerEventHandler& OnEnded() = 0;
 };
 
 /// A countdown, which pauses itself at its end.
@@ -40,7 +43,7 @@ public:
     float RatioProgress() const override { return ElapsedSeconds() / initialRemainingSeconds_; }
     void SetRatioProgress(double ratio) { SetElapsedSeconds(ratio * initialRemainingSeconds_); }
     bool IsEnded() const override { return isEnded_; }
-    Engine::Event<IReadOnlyTimer&>& OnEnded() override { return ended_; }
+    TimerEventHandler& OnEnded() override { return ended_; }
 
 private:
     void OnReset() override;
@@ -51,7 +54,7 @@ private:
 
     float initialRemainingSeconds_;
     bool isEnded_ = false;
-    Engine::Event<IReadOnlyTimer&> ended_;
+    TimerEventHandler ended_;
 };
 
 }  // namespace Vellamir::Common

@@ -1,41 +1,27 @@
 #include "Engine/Core/EngineLog.h"
 
-#include <mutex>
-#include <vector>
+#include <utility>
 
 #include <fmt/format.h>
 
 #include "Engine/Core/Error.h"
+#include "Engine/Core/SinkList.h"
 
 namespace Vellamir::Engine {
-namespace {
 
-struct SinkList {
-    std::recursive_mutex mutex;
-    std::vector<LogSink*> sinks;
-};
-
-SinkList& Sinks() {
-    static SinkList list;
-    return list;
-}
-
-}  // namespace
+using Sinks = SinkList<LogSink>;
 
 LogSink::LogSink(std::function<void(LogLevel, std::string_view)> write) : write_(std::move(write)) {
-    const std::scoped_lock lock(Sinks().mutex);
-    Sinks().sinks.push_back(this);
+    Sinks::Shared().Add(*this);
 }
 
 LogSink::~LogSink() {
-    const std::scoped_lock lock(Sinks().mutex);
-    std::erase(Sinks().sinks, this);
+    Sinks::Shared().Remove(*this);
 }
 
 void EngineLog::Write(LogLevel level, std::string_view text) {
-    const std::scoped_lock lock(Sinks().mutex);
-    if (Sinks().sinks.empty() && level != LogLevel::Info) fmt::print(stderr, "{}\n", text);
-    for (const LogSink* sink : Sinks().sinks) sink->write_(level, text);
+    const bool heard = Sinks::Shared().ForEach([&](const LogSink& sink) { sink.write_(level, text); });
+    if (!heard && level != LogLevel::Info) fmt::print(stderr, "{}\n", text);
 }
 
 void EngineLog::Info(std::string_view text) {

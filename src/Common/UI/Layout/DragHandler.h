@@ -6,12 +6,15 @@
 
 namespace Vellamir::Common {
 
+class DragHandler;
+using DragHandlerEventHandler = Engine::Event<DragHandler&>;
+
 /// Lets the player drag its object about in its parent. It needs a parent, and a canvas above.
 class DragHandler final : public Engine::Component, public Engine::IDragHandler {
 public:
-    Engine::Event<DragHandler&> OnDragBegun;
-    Engine::Event<DragHandler&> OnDraging;
-    Engine::Event<DragHandler&> OnDragEnded;
+    DragHandlerEventHandler OnDragBegun;
+    DragHandlerEventHandler OnDraging;
+    DragHandlerEventHandler OnDragEnded;
 
     bool lockVertical = false;
     bool lockHorizontal = false;

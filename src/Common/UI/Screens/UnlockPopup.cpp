@@ -1,25 +1,17 @@
 #include "Common/UI/Screens/UnlockPopup.h"
 
-#include <array>
-
 #include <fmt/format.h>
 
 #include "Common/Saves/SaveManager.h"
 #include "Common/Services/Log.h"
+#include "Engine/Core/Enum.h"
 #include "Engine/Core/Error.h"
+#include "Engine/Text/Strings.h"
 #include "Engine/Widgets/Button.h"
 
 namespace Vellamir::Common {
-namespace {
 
 using namespace Engine;
-
-std::string NameOf(UnlockPopup::Mode mode) {
-    constexpr std::array Names{"OnlyViewButton", "OnlyCloseButton", "ViewAndCloseButtons"};
-    return Names.at(static_cast<std::size_t>(mode));
-}
-
-}  // namespace
 
 bool UnlockPopup::HasBeenDisplayed(const std::string& id) {
     return SaveManager::GetBool(id, false);
@@ -31,7 +23,7 @@ void UnlockPopup::SetHasBeenDisplayed(const std::string& id, bool value) {
 
 Task<UnlockPopup::Result> UnlockPopup::OpenAndWaitClose(Mode mode) {
     mode = SupportedMode(mode);
-    popupName = NameOf(mode) + TemplateName();
+    popupName = EnumName(mode) + TemplateName();
     if (mode == Mode::OnlyCloseButton && viewButton) viewButton->Owner().SetActive(false);
     if (mode == Mode::OnlyViewButton) closeButton->Owner().SetActive(false);
 
@@ -54,11 +46,7 @@ void UnlockPopup::OnStarted() {
 }
 
 std::string UnlockPopup::TemplateName() const {
-    constexpr std::string_view Suffix = "(Clone)";
-    std::string name = Owner().Name();
-    for (auto at = name.find(Suffix); at != std::string::npos; at = name.find(Suffix)) name.erase(at, Suffix.size());
-    name.erase(name.find_last_not_of(' ') + 1);
-    return name.erase(0, name.find_first_not_of(' '));
+    return std::string(Strings::Trim(Strings::ReplaceAll(Owner().Name(), "(Clone)", "")));
 }
 
 UnlockPopup::Mode UnlockPopup::SupportedMode(Mode mode) const {
@@ -66,7 +54,7 @@ UnlockPopup::Mode UnlockPopup::SupportedMode(Mode mode) const {
     const std::string message = fmt::format(
         "Mode \"{}\" was requested but the viewButton has not been assigned on the object template {}. Falling back to "
         "{} option. Action: Add button and serialize it",
-        NameOf(mode), TemplateName(), NameOf(Mode::OnlyCloseButton));
+        EnumName(mode), TemplateName(), EnumName(Mode::OnlyCloseButton));
     if (mode == Mode::OnlyViewButton) {
         Log::Exception(Error(message));
     } else {

@@ -5,8 +5,8 @@
 
 namespace Vellamir::Common {
 
-TimeSpanViewUpdater& TimeSpanViewUpdater::AddInstanceTo(TimeSpanView& view,
-                                                        std::shared_ptr<ITimeSpanProvider> provider) {
+template <class Provider>
+TimeSpanViewUpdater& TimeSpanViewUpdater::Bind(TimeSpanView& view, Provider provider) {
     auto& updater = view.Owner().Add<TimeSpanViewUpdater>();
     updater.timeSpanView_ = view;
     updater.SetTimeSpanProvider(std::move(provider));
@@ -14,11 +14,13 @@ TimeSpanViewUpdater& TimeSpanViewUpdater::AddInstanceTo(TimeSpanView& view,
 }
 
 TimeSpanViewUpdater& TimeSpanViewUpdater::AddInstanceTo(TimeSpanView& view,
+                                                        std::shared_ptr<ITimeSpanProvider> provider) {
+    return Bind(view, std::move(provider));
+}
+
+TimeSpanViewUpdater& TimeSpanViewUpdater::AddInstanceTo(TimeSpanView& view,
                                                         Engine::Handle<ITimeSpanProvider> provider) {
-    auto& updater = view.Owner().Add<TimeSpanViewUpdater>();
-    updater.timeSpanView_ = view;
-    updater.SetTimeSpanProvider(std::move(provider));
-    return updater;
+    return Bind(view, std::move(provider));
 }
 
 TimeSpanViewUpdater& TimeSpanViewUpdater::AddInstanceTo(TimeSpanView& view, TimeSpanLambdaProvider::Getter getter) {

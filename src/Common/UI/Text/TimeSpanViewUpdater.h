@@ -40,6 +40,9 @@ public:
     void UpdateTimeSpanView();
 
 private:
+    template <class Provider>
+    static TimeSpanViewUpdater& Bind(TimeSpanView& view, Provider provider);
+
     void OnCreated() override;
     void OnStarted() override { UpdateTimeSpanView(); }
     void OnFrame() override;
