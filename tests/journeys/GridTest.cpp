@@ -1,3 +1,5 @@
+#include "Common/Configs/LocalConfigData.h"
+#include "Common/Configs/LocalConfigManager.h"
 #include "Common/UI/Screens/UIManager.h"
 #include "Engine/Graphics/Image.h"
 #include "Engine/Graphics/Label.h"
@@ -216,7 +218,7 @@ TEST_F(GridTest, AFanTakesHalfTheSpareLettersAndItsReplayGreysTheSameCells) {
     for (const WordPosition& word : {underTheSharedKey, Reef}) {
         const auto board = MakeBoard({11, 12}, {Coral, word});
         Play(board);
-        const auto fan = Grid().RemoveUselessLetters();
+        const auto fan = GameManager::Instance()->Fan();
         EXPECT_FALSE(Grid().RotateLevel().Result());
         Wait(0.7);
         Shot("grid-fan");
@@ -229,6 +231,58 @@ TEST_F(GridTest, AFanTakesHalfTheSpareLettersAndItsReplayGreysTheSameCells) {
         EXPECT_EQ(CellsWhere(&CharacterGridItem::IsGreyedOut), grey);
         Board().State()->HiddenLetterPositionsFromFan() = {};
     }
+}
+
+TEST_F(GridTest, OfTwoSpareCellsWithOneKeyTheLaterStaysUntilAFanTakesIt) {
+    // The spare cells are the last column, which holds (10, 1), and the last row: the first fan stops at (0, 11).
+    std::vector<WordPosition> words;
+    for (std::int16_t row = 0; row < 11; ++row)
+        words.push_back({"ANEMONEFI" + std::string(1, 'A' + row), {0, row}, Right});
+    const auto board = MakeBoard({11, 12}, words);
+    Play(board);
+
+    for (const std::size_t nGrey : {11U, 22U}) {
+        Finish(GameManager::Instance()->Fan());
+        Play(board, Board().State());
+        EXPECT_EQ(CellsWhere(&CharacterGridItem::IsGreyedOut).size(), nGrey);
+    }
+}
+
+TEST_F(GridTest, TheClassicFeelSwellsTheLettersInTurnAndStrikesNothingThrough) {
+    Configure([] { Common::LocalConfigManager::Instance()->ConfigData()->useNewGameFeel = false; });
+    Play(SmallBoard());
+    const auto scaleAt = [](Vector2Int cell) { return Grid().GetCharacterItemAt(cell).Owner().Scale().x; };
+
+    driver.Drag(At({0, 0}), At({4, 0}));
+    Wait(0.3);
+    EXPECT_EQ(Bars().size(), 1U);
+    EXPECT_GT(scaleAt({0, 0}), scaleAt({2, 0}));
+
+    Wait(2);
+    EXPECT_EQ(scaleAt({4, 0}), 1);
+    EXPECT_EQ(Listed(Coral), "CORAL");
+    EXPECT_EQ(List().GetWordFromWordPosition(Coral)->WordText().GetColor(),
+              List().GetWordFromWordPosition(Coral)->foundColor);
+}
+
+TEST_F(GridTest, WithoutCollectionsABoardHasNoStarsAndABarNoPattern) {
+    Configure([] { Common::LocalConfigManager::Instance()->ConfigData()->collectionFeatureEnabled = false; });
+    StartAtLevel(7);
+    UserDatas::SetCustomizationHighlighterId(GameSettings::CustomHighlightersSO().GiftHighlighterId());
+    EXPECT_FALSE(CanTap("Collections"));
+    Tap("Play");
+    WaitForScreen("GameScreen");
+    EXPECT_EQ(Board().GetWordAmount(WordType::Star), 0);
+
+    FindWord(Board().GetWordPositionAt(0).word);
+    Wait(1);
+    Shot("grid-no-collections");
+    EXPECT_FALSE(CanTap("Collections"));
+    EXPECT_FALSE(Bars().at(0)->TiledTextureImage().IsActiveAndEnabled());
+
+    SolveBoard();
+    WaitForPopup("ProgressionToRewardsPopup");
+    EXPECT_EQ(Amount("Star"), 0);
 }
 
 TEST_F(GridTest, AHintMarksTheWordAndItsFirstLetterInOneColour) {
@@ -289,6 +343,7 @@ TEST_F(GridTest, ASkinAndAColourChosenDuringABoardShowAtOnce) {
     for (const HighlighterDatas& skin : skins.highlighterTexturesGroup) {
         EXPECT_TRUE(skin.icon.Exists() && skin.iconLocked.Exists() && skin.preview.Exists()) << skin.id;
         skins.SetCurrentHighlighter(skin.id);
+        EXPECT_EQ(Bars().size(), 3U);
         for (const auto& bar : Bars()) EXPECT_EQ(bar->TiledTextureImage().GetSprite(), skin.texturesDatas[0].texture);
         Shot("grid-" + skin.id);
     }

@@ -66,6 +66,30 @@ TEST_F(TimeLimitTest, TimeRunningOutCancelsTheWinningDragAndRestartKeepsTheLette
     Shot("pause-fr");
 }
 
+TEST_F(TimeLimitTest, AQuitAtTheGameOverComesBackToIt) {
+    PlayLevel(TimedWordLevel);
+    FindWord(Board().words[0].word);
+    RunTimerDownTo(0);
+    Restart();
+
+    Tap("Play");
+    WaitUntil([] { return Game().Phase() != WordSearch::BoardPhase::Left; });
+    EXPECT_EQ(Game().Phase(), WordSearch::BoardPhase::TimedOut);
+    Wait(1);
+    Shot("time-up-restored");
+    WaitForPopup("GameOverPopup");
+    Tap("Continue");
+    WatchAdvert();
+    WaitForNoPopup();
+    Wait(1);
+
+    EXPECT_EQ(WordsFound(), 1);
+    EXPECT_NEAR(SecondsLeft(), Game().Board()->Time() - 1, 0.5);
+    EXPECT_TRUE(CanTap("Pause"));
+    EXPECT_TRUE(CanTap("Hint"));
+    SolveBoard();
+}
+
 TEST_F(TimeLimitTest, TheTimerWaitsForTheCountdownAndThePauseAndRestartsWithEachWord) {
     PlayLevel(TimedWordLevel);
     const float limit = Game().Board()->Time();

@@ -92,7 +92,7 @@ TEST_F(TutorialTest, TheHandMakesWayForThePlayerAndAllGoesWhenTheBoardIsSolvedBa
     EXPECT_TRUE(UserDatas::TutoIsCompleted());
 }
 
-TEST_F(TutorialTest, ItDoesNotFollowThePlayerToAnotherBoard) {
+TEST_F(TutorialTest, ItDoesNotFollowThePlayerToAnotherBoardButEndsWithIt) {
     Start();
     WaitForHandAt(Word(0).from);
     GameManager::Instance()->QuitBoard();
@@ -104,6 +104,11 @@ TEST_F(TutorialTest, ItDoesNotFollowThePlayerToAnotherBoard) {
     Wait(3);
     EXPECT_FALSE(Hand().IsActive());
     EXPECT_FALSE(IsDarkened());
+
+    SolveBoard();
+    WaitForPopup("ProgressionToRewardsPopup");
+    Restart();
+    EXPECT_EQ(GameState::Screen(), "MenuScreen");
 }
 
 TEST_F(TutorialTest, ThePagesTurnByButtonAndBySwipeAndTheLastOneCloses) {

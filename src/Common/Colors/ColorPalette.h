@@ -8,10 +8,14 @@
 
 namespace Vellamir::Common {
 
+class ColorPalette;
+
+using ColorPaletteEventHandler = Engine::Event<ColorPalette&>;
+
 /// An ordered list of colours that tells those who draw from it when it changes.
 class ColorPalette : public Engine::Asset {
 public:
-    Engine::Event<ColorPalette&> OnChanged;
+    ColorPaletteEventHandler OnChanged;
     /// Writing here tells nobody: use `SetColors`, or call `OnEdited` afterwards.
     std::vector<Engine::Color> colors;
 

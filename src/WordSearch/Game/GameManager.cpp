@@ -32,8 +32,6 @@ namespace {
 using namespace Engine;
 using Common::UIManager;
 
-constexpr double MinutesBeforeGoingBackToMenu = 30;
-
 struct State {
     Handle<GameManager> instance;
     GameState gameState = GameState::Ui;
@@ -204,8 +202,9 @@ void GameManager::OnAppPause(bool paused) {
         SaveBoard();
         return;
     }
+    const TimeSpan timeBeforeGoingBackToMenu = TimeSpan::FromMinutes(30);
     const auto since = std::exchange(lastPauseTime_, std::nullopt);
-    if (since && (DateTime::Now() - *since).TotalMinutes() > MinutesBeforeGoingBackToMenu) ReturnToMenu();
+    if (since && DateTime::Now() - *since > timeBeforeGoingBackToMenu) ReturnToMenu();
 }
 
 void GameManager::ReturnToMenu() {

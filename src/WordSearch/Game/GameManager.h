@@ -22,10 +22,13 @@ class Timer;
 namespace Vellamir::WordSearch {
 
 class CharacterGrid;
+class GameManager;
 class GameScreen;
 class LevelConfig;
 class PausePopup;
 class WordList;
+
+using GameManagerEventHandler = Engine::Event<GameManager&>;
 
 enum class GameState { Ui = 0, Game = 1 };
 
@@ -55,7 +58,7 @@ public:
     float debugTotalTimeToReachInSeconds = 30;
 
     /// Last in the end sequence, when the next board or screen has been asked for.
-    Engine::Event<GameManager&> BoardCompleted;
+    GameManagerEventHandler BoardCompleted;
     /// The board's found words, score and play time are up to date.
     Engine::Event<const WordPosition&> WordFound;
     Engine::Event<> HintUsed;
@@ -140,7 +143,6 @@ private:
     bool IsTimedPerWord() const;
     bool IsOneWordAtATime() const;
     bool HasStarsToCollect() const;
-    std::optional<WordPosition> WordAskedFor() const;
     WordSearch::CharacterGrid& CharacterGrid() const;
     WordSearch::WordList& WordList() const;
     void StoreProgress() const;
@@ -165,6 +167,7 @@ private:
     void ShowBoardTopBar();
 
     // GameManagerWords.cpp
+    std::optional<WordPosition> WordAskedFor() const;
     void CharacterGrid_WordFound(WordSearch::CharacterGrid& grid, const WordPosition& word);
     int ShowAndGetScoreForWord(const WordPosition& word, bool hintUsed);
     Engine::Routine ShowNextWordSoon();
@@ -184,6 +187,7 @@ private:
 
     // GameManagerTimer.cpp
     void SetupTimer();
+    bool IsOutOfTime() const;
     void ResetTimer();
     void ResetElaspedTime();
     void ResetTimeAndPlayTimer();

@@ -7,6 +7,7 @@
 #include "Engine/Device/Publisher.h"
 #include "Engine/Time/Time.h"
 #include "WordSearch/Audio/SoundsList.h"
+#include "WordSearch/Game/Boosters/ConsumableBoosterButton.h"
 #include "WordSearch/Game/Consumables.h"
 #include "WordSearch/Game/GameManager.h"
 #include "WordSearch/Game/GameSettings.h"
@@ -47,7 +48,7 @@ void GameManager::PayFor(BoosterType booster) {
 
     const bool isHint = booster == BoosterType::HINT;
     const Consumable stock = isHint ? Consumable::Hint : Consumable::Fan;
-    const int cost = isHint ? GameSettings::HintCost() : GameSettings::FanCost();
+    const int cost = BoosterCost(booster);
     if (Consumables::Has(stock, 1)) {
         Consumables::Remove(stock, 1, SinkType::BoosterUsage, board_->ID());
     } else if (UserDatas::Coin() >= cost) {

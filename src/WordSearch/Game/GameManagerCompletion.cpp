@@ -108,6 +108,8 @@ Routine GameManager::OnBoardCompleted() {
 /// Counts the board and pays its stars, together with the mark that says so. False when an earlier run already did.
 bool GameManager::SettleCompletion() {
     if (levelMode_ == WordSearch::LevelMode::Challenge) SucceedDailyChallenge();
+    // The first level may have been left and then solved unguided. The next launch must not go back to it.
+    if (levelMode_ == WordSearch::LevelMode::Adventure) UserDatas::SetTutoIsCompleted(true);
     if (board_->State()->IsCompletionPaid()) return false;
 
     board_->State()->MarkCompletionPaid();

@@ -131,6 +131,11 @@ Routine GameManager::StartLevel(Handle<GameScreen> screen, std::shared_ptr<IBoar
 
     if (mode == WordSearch::LevelMode::Adventure) SavedAdventureBoard::Store(*board);
     StoreProgress();
+    if (IsOutOfTime()) {
+        // The player quit at the game over, and comes back to it.
+        GameOver();
+        co_return;
+    }
     ShowBoardTopBar();
 
     if (board->ID() == "Level 2") {
@@ -179,14 +184,14 @@ Routine GameManager::SetupGame(Handle<GameScreen> screen, std::shared_ptr<BoardM
     hintTimer_ = 0;
     screen->GameIsSetup(levelMode_, *board);
 
-    // A board restored as solved goes straight to its end sequence: no lesson may open over that.
-    if (!board->IsCompleted()) co_await screen->SetupBoosterButtonsAndTryPlayTuto();
+    // A board restored as solved or lost goes straight to its ending: no lesson may open over that.
+    const bool isOver = board->IsCompleted() || IsOutOfTime();
+    if (!isOver) co_await screen->SetupBoosterButtonsAndTryPlayTuto();
     if (HasStarsToCollect()) {
         WordList().SetupForStarWordsMode(*board);
-        const bool isFirstStar = UserDatas::Star() == 0 && !board->IsCompleted();
-        if (isFirstStar) co_await UIManager::AddPopup<CollectionsTutoPopup>().OpenAndWaitClose();
+        if (!isOver && UserDatas::Star() == 0) co_await UIManager::AddPopup<CollectionsTutoPopup>().OpenAndWaitClose();
     }
-    if (IsBoardInPlay() && IsTimeLimited() && !timerIsHeld_) timerRoutine_ = PlaySoundsAndStartTimer();
+    if (!isOver && IsBoardInPlay() && IsTimeLimited() && !timerIsHeld_) timerRoutine_ = PlaySoundsAndStartTimer();
 }
 
 void GameManager::ReplayProgress() {

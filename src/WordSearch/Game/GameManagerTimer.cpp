@@ -33,6 +33,10 @@ void GameManager::SetupTimer() {
     currentTimer_->OnEnded().Subscribe(this, &GameManager::CurrentTimer_OnEnded);
 }
 
+bool GameManager::IsOutOfTime() const {
+    return IsTimeLimited() && !board_->IsCompleted() && currentTimer_->RemainingSeconds() <= 0;
+}
+
 void GameManager::ResetTimer() {
     timerRoutine_.Stop();
     currentTimer_->Pause();

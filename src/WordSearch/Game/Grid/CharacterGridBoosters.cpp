@@ -114,15 +114,13 @@ void CharacterGrid::ShowUselessCharacterGridItem(CharacterGridItem& cell, float 
 }
 
 void CharacterGrid::ShowLetterFan(const std::string& letterRowAndColToShow) {
-    // Two cells can share a key. Fans work in reading order, so the later one was taken only if all before it were.
+    // Two cells can share a key. Fans take whole batches in reading order, so their count tells if the later one went.
+    const std::int64_t nTaken = std::int64_t{currentBoard_->State()->NUsedFan()} * nRemovedLetterPerFan_;
+    const Cells cells = UselessCells();
     bool isFirstMatch = true;
-    bool allBeforeWereTaken = true;
-    for (const auto& cell : UselessCells()) {
-        const std::string key = GridGeometry::FanKey(cell->Position());
-        if (key == letterRowAndColToShow && (std::exchange(isFirstMatch, false) || allBeforeWereTaken)) {
-            ShowUselessCharacterGridItem(*cell, 0);
-        }
-        allBeforeWereTaken = allBeforeWereTaken && currentBoard_->HiddenLetterPositionsFromFan().Contains(key);
+    for (int index = 0; index < std::ssize(cells); ++index) {
+        if (GridGeometry::FanKey(cells[index]->Position()) != letterRowAndColToShow) continue;
+        if (std::exchange(isFirstMatch, false) || index < nTaken) ShowUselessCharacterGridItem(*cells[index], 0);
     }
 }
 

@@ -108,16 +108,12 @@ void CharacterGrid::OnWordFound(const WordPosition& wordPosition, const Cells& p
 void CharacterGrid::Flash(const Cells& path) {
     constexpr float Duration = 0.5F;
     WordHighlight& flash = HighlightWord(path.front()->Position(), path.back()->Position(), true, false, true);
-    const SceneObject& bar = flash.Owner();
-    SceneObject& body = flash.BackgroundImage().Owner();
+    SceneObject& bar = flash.Owner();
     Tween::Sequence(flash)
-        .Append(Tweens::Scale(body, Vector2(1.1F, 1.65F), Duration))
+        .Append(Tweens::Scale(flash.BackgroundImage().Owner(), Vector2(1.1F, 1.65F), Duration))
         .Join(Tweens::Fade(flash.BackgroundImage(), 0, Duration))
         .Join(Tweens::Fade(flash.TiledTextureImage(), 0, Duration))
-        .OnComplete([&body] {
-            body.SetActive(false);
-            body.SetScale(1);
-        });
+        .OnComplete([&bar] { bar.Destroy(); });
 
     SceneObject& particles = wordValidatedParticle.Instantiate(Owner());
     particles.SetWorldPosition(bar.WorldPosition());

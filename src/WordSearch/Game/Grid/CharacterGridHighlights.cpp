@@ -55,7 +55,7 @@ void CharacterGrid::ShowWordHint(const WordPosition& wordPosition) {
 }
 
 void CharacterGrid::UpdateAllHighlightsWithNewHighlighter() {
-    // The tutorial destroys the bars that it borrows.
+    // A found word's flash destroys its bar.
     std::erase(highlights_, nullptr);
     for (const auto& bar : highlights_ | std::views::reverse) {
         SetTextColorAndFont(*bar->StartCharacter(), *bar->EndCharacter(), letterHighlightedColor, true,

@@ -14,6 +14,7 @@
 #include "WordSearch/UI/Board/GameScreen.h"
 #include "WordSearch/UI/Menu/FreeCoinsButton.h"
 #include "WordSearch/UI/Widgets/ButtonEnablable.h"
+#include "WordSearch/UI/Widgets/Celebration.h"
 
 namespace Vellamir::WordSearch {
 namespace {
@@ -103,20 +104,13 @@ void AddHiding(Animator& graph, SceneObject& board) {
 }
 
 void AddConfettiCannon(SceneObject& parent, Vector2 anchor, float direction) {
-    auto& confetti = Kit::Node(parent, "Confetti", Kit::At(anchor, {0, -300}, {})).Add<ParticleEffect>();
-    confetti.playOnActivation = true;
+    ParticleEffect& confetti = Celebration::Confetti(Kit::Node(parent, "Cannon", Kit::At(anchor, {0, -300}, {})), 45);
     confetti.duration = 0.6F;
-    confetti.bursts = {{0, 45}, {0.25F, 30}, {0.5F, 20}};
-    confetti.look = ParticleEffect::Look::Confetti;
-    confetti.palette.assign(Style::Highlights.begin(), Style::Highlights.end());
+    confetti.bursts.insert(confetti.bursts.end(), {{0.25F, 30}, {0.5F, 20}});
     confetti.direction = ParticleEffect::Between(direction - 22, direction + 22);
     confetti.speed = {900, 2600};
     confetti.gravity = 1300;
     confetti.drag = 1.6F;
-    confetti.lifetime = {1.5F, 2.2F};
-    confetti.size = {24, 42};
-    confetti.rotation = {0, 360};
-    confetti.spin = {-300, 300};
 }
 
 void AddCelebrations(GameScreen& screen, SceneObject& root) {

@@ -14,7 +14,10 @@ class Image;
 
 namespace Vellamir::WordSearch {
 
+class Background;
 class BackgroundReward;
+
+using BackgroundEventHandler = Engine::Event<Background&>;
 
 /// The scenery behind every screen. A change cross-fades.
 class Background final : public Engine::Component {
@@ -26,7 +29,7 @@ public:
     /// Over `background`: shows the previous picture while that fades out.
     Engine::Handle<Engine::Image> foreground;
 
-    Engine::Event<Background&> CurrentBackgroundUpdated;
+    BackgroundEventHandler CurrentBackgroundUpdated;
 
     /// Empty until the game scene is up.
     static Engine::Handle<Background> Instance();

@@ -17,7 +17,10 @@ namespace Vellamir::WordSearch {
 
 class CurrencyWallet;
 class TimerProgressView;
+class TopBar;
 class WordList;
+
+using TopBarEventHandler = Engine::Event<TopBar&>;
 
 /// The one bar across the top of every screen. It is neither a screen nor a popup, and stays active while closed.
 class TopBar final : public Common::AnimatedUIElement {
@@ -37,7 +40,7 @@ public:
     Engine::Handle<Engine::SceneObject> widthRectangle;
     Engine::Handle<TimerProgressView> timer;
 
-    Engine::Event<TopBar&> OnPauseButtonClick;
+    TopBarEventHandler OnPauseButtonClick;
 
     /// Empty until the start-up has made it.
     static Engine::Handle<TopBar> Instance();

@@ -9,11 +9,15 @@
 
 namespace Vellamir::Common {
 
+class ConfigurableNoiseProvider;
+
+using ConfigurableNoiseProviderEventHandler = Engine::Event<ConfigurableNoiseProvider&>;
+
 /// A `NoiseGenerator` whose settings can be stored and watched. `NoiseSettings` says what each of them means.
 class ConfigurableNoiseProvider final : public NoiseProvider {
 public:
     /// Raised by every setter, also when the value is the same.
-    Engine::Event<ConfigurableNoiseProvider&> OnChanged;
+    ConfigurableNoiseProviderEventHandler OnChanged;
 
     int Seed() const override { return settings_.seed; }
     void SetSeed(int value) override { Set(settings_.seed, value); }
