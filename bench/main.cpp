@@ -1,16 +1,32 @@
+#include <algorithm>
 #include <string_view>
 
 #include <benchmark/benchmark.h>
 
+#include "Engine/Text/Strings.h"
+#include "GameRuns.h"
 #include "GeneratorRun.h"
 
 int main(int argc, char** argv) {
-    if (argc > 1 && std::string_view(argv[1]) == "generator") {
-        return Vellamir::Bench::RunGenerator({argv + 2, argv + argc});
-    }
+    using namespace Vellamir;
+    // The height at which the window opens on a display of 1080 lines.
+    constexpr int UsualHeight = 972;
+    constexpr int UsualRepeats = 5;
 
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    const std::string_view command = argc > 1 ? argv[1] : "";
+    if (command == "generator") return Bench::RunGenerator({argv + 2, argv + argc});
+
+    if (command == "game") {
+        const auto positive = [&](int index, int usual) {
+            return std::max(Engine::Strings::ParseInt(index < argc ? argv[index] : "").value_or(usual), 1);
+        };
+        Bench::MeasureGame(positive(2, UsualHeight), positive(3, UsualRepeats));
+    } else if (command == "save" && argc == 3) {
+        Bench::WriteSave(argv[2]);
+    } else {
+        benchmark::Initialize(&argc, argv);
+        if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
+        benchmark::RunSpecifiedBenchmarks();
+        benchmark::Shutdown();
+    }
 }

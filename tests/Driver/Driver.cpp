@@ -49,7 +49,9 @@ void Driver::Step() {
     App::Game& game = Running();
     clock_->Advance(FrameTime);
     game.Notifications().DeliverDue();
+    FrameBegins.Raise();
     game.Runtime().Step();
+    FrameEnded.Raise();
     if (Engine::Application::IsQuitRequested()) End();
 }
 

@@ -12,6 +12,7 @@
 #include "App/Game.h"
 #include "Driver/GameState.h"
 #include "Engine/Core/EngineLog.h"
+#include "Engine/Core/Event.h"
 #include "Engine/Device/Screen.h"
 #include "Platform/Desktop/HeadlessDevice.h"
 
@@ -40,6 +41,10 @@ class Driver {
 public:
     static constexpr Engine::Seconds FrameTime{1.0 / 60};
 
+    /// Around every frame of the game, and nothing that the driver does itself.
+    Engine::Event<> FrameBegins;
+    Engine::Event<> FrameEnded;
+
     explicit Driver(DriverOptions options);
 
     /// False once the game has ended, by `End` or of its own accord. Every command but `Restart` then throws.
@@ -49,6 +54,8 @@ public:
     void Restart(Ending ending = Ending::Quit, Engine::Seconds closedFor = {});
 
     void Step();
+    /// Whether a window's loop would sleep now.
+    bool IsIdle() { return Running().Runtime().IdleTime() > Engine::Seconds::zero(); }
     void Wait(Engine::Seconds time);
     /// Steps until `done` holds; false if it does not within `limit`.
     bool WaitUntil(const std::function<bool()>& done, Engine::Seconds limit);

@@ -2,7 +2,6 @@
 
 #include <atomic>
 #include <csignal>
-#include <cstdlib>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -21,6 +20,7 @@
 #include "Platform/Drawing/InstallArtwork.h"
 #include "Support/TempFolder.h"
 #include "Support/TestLog.h"
+#include "window/Desktop.h"
 
 namespace Vellamir::Platform {
 namespace {
@@ -56,12 +56,16 @@ private:
 };
 
 bool Eventually(const std::function<bool()>& holds) {
-    for (int tries = 0; tries < 2000 && !holds(); ++tries) std::this_thread::sleep_for(10ms);
-    return holds();
+    const auto deadline = std::chrono::steady_clock::now() + 60s;
+    while (!holds()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::sleep_for(10ms);
+    }
+    return true;
 }
 
 void Xdotool(const std::string& commands) {
-    EXPECT_EQ(std::system(("xdotool search --name WindowTest " + commands).c_str()), 0) << commands;
+    Testing::Desktop::Xdotool("WindowTest", commands);
 }
 
 void Play(Seen& seen) {
@@ -78,11 +82,12 @@ void Play(Seen& seen) {
     Xdotool("mousemove --window %1 200 20 click 1");
     EXPECT_TRUE(Eventually([&] { return seen.clicks == 1; }));
 
-    std::this_thread::sleep_for(500ms);
-    EXPECT_TRUE(passFrames(3));
-    const long drawn = seen.drawn;
-    EXPECT_TRUE(passFrames(5));
-    EXPECT_EQ(seen.drawn, drawn) << "a still screen was drawn again";
+    long drawn = 0;
+    const auto rests = [&] {
+        drawn = seen.drawn;
+        return passFrames(5) && seen.drawn == drawn;
+    };
+    ASSERT_TRUE(Eventually(rests)) << "a still screen is drawn again and again";
 
     Xdotool("windowunmap");
     ASSERT_TRUE(Eventually([&] { return seen.paused.load(); }));

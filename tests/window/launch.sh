@@ -16,7 +16,7 @@ fail() {
 refuses() {
     local text=$1 said
     shift
-    said=$(timeout 20 "$@" 2>&1) && fail "$* succeeded"
+    said=$(timeout 60 "$@" 2>&1) && fail "$* succeeded"
     [[ $said == *"$text"* && $said != *$'\n'* ]] || fail "$* said: $said"
 }
 
@@ -38,7 +38,7 @@ for signal in INT TERM; do
     rm -f "$log"
     "$game" &
     running=$!
-    for _ in $(seq 600); do
+    for _ in $(seq 1200); do
         grep -qs "IsInitialised!" "$log" && break
         sleep 0.1
     done

@@ -32,7 +32,9 @@ std::exception_ptr Attempt(const std::function<void(WorkClock&)>& work, WorkCloc
 
 Task<> RunInline(std::function<void(WorkClock&)> work) {
     WorkClock clock(Workers::VirtualTick);
-    const std::exception_ptr error = Attempt(work, clock);
+    std::exception_ptr error;
+    // On a thread all the same, so that the processor time of a frame never includes a worker's.
+    std::thread([&] { error = Attempt(work, clock); }).join();
     co_await Delay(clock.Elapsed());
     if (error) std::rethrow_exception(error);
 }

@@ -1,10 +1,13 @@
 #include "WordSearch/CurrencyWallet/CurrencyItem.h"
 
+#include <cmath>
+
 #include "Engine/Animation/Tweens.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Graphics/Image.h"
 #include "Engine/Particles/ParticleEffect.h"
 #include "Engine/Tasks/Waits.h"
+#include "Engine/Time/ReferenceFrames.h"
 #include "Engine/Time/Time.h"
 
 namespace Vellamir::WordSearch {
@@ -62,7 +65,7 @@ Routine CurrencyItem::Travel() {
 
     if (trail_) trail_->Play();
     co_await Animate(duration, [&](float ratio) {
-        force *= 1 - Clamp01(ratio * settings.MoveCurveForceDeceleration);
+        force *= std::pow(1 - Clamp01(ratio * settings.MoveCurveForceDeceleration), ReferenceFrames());
         const Vector2 detour =
             force * Vector2(settings.MoveXCurve.Evaluate(ratio), settings.MoveYCurve.Evaluate(ratio));
         MoveTo(Lerp(datas_.fromPosition, datas_.toPosition + detour, ratio));

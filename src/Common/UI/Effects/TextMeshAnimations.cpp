@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Engine/Tasks/Waits.h"
+#include "Engine/Time/ReferenceFrames.h"
 #include "Engine/Time/Time.h"
 
 namespace Vellamir::Common {
@@ -53,7 +54,7 @@ Engine::Routine TextMeshAnimations::Wave(Action onStarted) {
             co_await Engine::WaitSeconds(EmptyTextInterval);
             continue;
         }
-        if (!debug) value += Engine::Time::Delta() * speed;
+        if (!debug) value += Engine::ReferenceFrameTime * speed;
         PoseCharacters();
         co_await Engine::WaitSeconds(WaveInterval);
         if (const Action action = std::exchange(onStarted, {})) action();

@@ -4,6 +4,7 @@
 
 #include "Common/UI/Kit/Elements.h"
 #include "Engine/Tasks/Waits.h"
+#include "Engine/Time/ReferenceFrames.h"
 
 namespace Vellamir::WordSearch {
 
@@ -50,7 +51,7 @@ Routine ProgressBar::Grow(float from, float to, float duration, float delay, Com
     if (from < to && sound) sound->Play();
     if (from < to && duration > 0) {
         const float step = (to - from) * FixedStep / duration;
-        for (float progress = GetProgress() + step; progress < to; progress += step) {
+        for (float progress = GetProgress() + step; progress < to; progress += step * ReferenceFrames()) {
             Show(progress);
             co_await NextFrame();
         }

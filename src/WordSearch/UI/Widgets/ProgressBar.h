@@ -13,7 +13,7 @@ namespace Vellamir::WordSearch {
 /// A bar whose width grows inside a track. Progress runs from 0 to 1, and is not clamped.
 class ProgressBar final : public Engine::Component {
 public:
-    /// An animation advances by this many seconds' worth on every frame.
+    /// An animation advances by this many seconds' worth in every sixtieth of a second.
     static constexpr float FixedStep = 1.0F / 50;
 
     /// The track.

@@ -1,4 +1,4 @@
-#include "journeys/JourneyTest.h"
+#include "Driver/Journey.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include <fmt/format.h>
+#include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include "Common/Saves/SaveManager.h"
@@ -42,24 +43,24 @@ std::optional<WordState> WordLeft(std::string_view word) {
 
 }  // namespace
 
-JourneyTest::JourneyTest() : driver({.launch = {.persistentDataFolder = folder.Path()}}) {}
+Journey::Journey() : driver({.launch = {.persistentDataFolder = folder.Path()}}) {}
 
-void JourneyTest::SetLanguage(std::string code) {
+void Journey::SetLanguage(std::string code) {
     driver.Options().launch.language = std::move(code);
     driver.Restart(Ending::Kill);
 }
 
-void JourneyTest::Configure(std::function<void()> configure) {
+void Journey::Configure(std::function<void()> configure) {
     driver.Options().configure = std::move(configure);
     driver.Restart(Ending::Kill);
 }
 
-void JourneyTest::Start(Caller caller) {
+void Journey::Start(Caller caller) {
     Await("the game scene", [] { return Engine::Scenes::ActiveIndex() == WordSearch::GameSceneIndex; }, caller);
     Await("the first screen", [] { return GameState::Screen() != "LoadingScreen" && ScreenHasOpened(); }, caller);
 }
 
-void JourneyTest::StartAtLevel(int level, Caller caller) {
+void Journey::StartAtLevel(int level, Caller caller) {
     using namespace WordSearch;
     UserDatas::SetLevel(level);
     UserDatas::SetNbCompletedBoards(level - 1);
@@ -76,29 +77,29 @@ void JourneyTest::StartAtLevel(int level, Caller caller) {
     Start(caller);
 }
 
-void JourneyTest::Restart(Ending ending, Seconds closedFor, Caller caller) {
+void Journey::Restart(Ending ending, Seconds closedFor, Caller caller) {
     driver.Restart(ending, closedFor);
     Start(caller);
 }
 
-void JourneyTest::WaitUntil(const std::function<bool()>& done, double seconds, Caller caller) {
+void Journey::WaitUntil(const std::function<bool()>& done, double seconds, Caller caller) {
     Await("the condition", done, caller, seconds);
 }
 
-void JourneyTest::WaitForScreen(std::string_view screen, Caller caller) {
+void Journey::WaitForScreen(std::string_view screen, Caller caller) {
     const auto isUp = [&] { return GameState::Screen() == screen && ScreenHasOpened() && !GameState::IsInputLocked(); };
     Await(std::string(screen), isUp, caller);
 }
 
-void JourneyTest::WaitForPopup(std::string_view popup, Caller caller) {
+void Journey::WaitForPopup(std::string_view popup, Caller caller) {
     Await(std::string(popup), [&] { return GameState::OpenedPopup() == popup; }, caller);
 }
 
-void JourneyTest::WaitForNoPopup(Caller caller) {
+void Journey::WaitForNoPopup(Caller caller) {
     Await("the popups to close", [] { return GameState::Popups().empty(); }, caller);
 }
 
-void JourneyTest::Tap(std::string_view button, Caller caller) {
+void Journey::Tap(std::string_view button, Caller caller) {
     // One that pulses or floats for ever is slow enough to be hit.
     constexpr float StillDistance = 3;
     std::optional<Driving::ButtonState> seen;
@@ -110,16 +111,16 @@ void JourneyTest::Tap(std::string_view button, Caller caller) {
     driver.Tap(seen->at);
 }
 
-bool JourneyTest::Shows(std::string_view text) {
+bool Journey::Shows(std::string_view text) {
     return std::ranges::any_of(GameState::Texts(),
                                [&](const std::string& shown) { return shown.find(text) != std::string::npos; });
 }
 
-bool JourneyTest::HasPopup(std::string_view popup) {
+bool Journey::HasPopup(std::string_view popup) {
     return std::ranges::count(GameState::Popups(), popup) > 0;
 }
 
-void JourneyTest::FindWord(std::string_view word, Caller caller) {
+void Journey::FindWord(std::string_view word, Caller caller) {
     constexpr Seconds BetweenTries{0.5};
     Await(fmt::format("a board with \"{}\" left to find", word), [&] { return WordLeft(word).has_value(); }, caller);
 
@@ -132,46 +133,46 @@ void JourneyTest::FindWord(std::string_view word, Caller caller) {
     }
 }
 
-void JourneyTest::SolveBoard(Caller caller) {
+void Journey::SolveBoard(Caller caller) {
     Await("a board with words to find", [] { return !WordsLeft().empty(); }, caller);
     for (const WordState& word : WordsLeft()) {
         if (word.type != "NonListed" && WordLeft(word.word)) FindWord(word.word, caller);
     }
 }
 
-void JourneyTest::WatchAdvert(Caller caller) {
+void Journey::WatchAdvert(Caller caller) {
     WaitForPopup("AdvertBreak", caller);
     AwaitEndOfAdvert(caller);
 }
 
-void JourneyTest::SkipAdvert(Caller caller) {
+void Journey::SkipAdvert(Caller caller) {
     WaitForPopup("AdvertBreak", caller);
     Tap("Close", caller);
     AwaitEndOfAdvert(caller);
 }
 
-void JourneyTest::AwaitEndOfAdvert(const Caller& caller) {
+void Journey::AwaitEndOfAdvert(const Caller& caller) {
     Await("the end of the advert", [] { return !HasPopup("AdvertBreak"); }, caller);
     driver.Step();
 }
 
-void JourneyTest::Shot(const std::string& name) {
+void Journey::Shot(const std::string& name) {
     const char* shots = std::getenv("TESSALY_SHOTS");
     if (!shots || !*shots) return;
     std::filesystem::create_directories(shots);
     driver.Screenshot(std::filesystem::path(shots) / (name + ".png"));
 }
 
-void JourneyTest::Await(const std::string& what, const std::function<bool()>& done, const Caller& caller,
-                        double seconds) {
+void Journey::Await(const std::string& what, const std::function<bool()>& done, const Caller& caller, double seconds) {
     if (!driver.WaitUntil(done, Seconds(seconds)))
         Fail(fmt::format("Waited {} s in vain for {}", seconds, what), caller);
 }
 
-void JourneyTest::Fail(const std::string& problem, const Caller& caller) {
-    std::string test = testing::UnitTest::GetInstance()->current_test_info()->name();
-    std::ranges::replace(test, '/', '-');
-    Shot("failed-" + test);
+void Journey::Fail(const std::string& problem, const Caller& caller) {
+    const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = test ? test->name() : "journey";
+    std::ranges::replace(name, '/', '-');
+    Shot("failed-" + name);
     throw std::runtime_error(
         fmt::format("{}:{}: {}\n{}", caller.file_name(), caller.line(), problem, driver.State().dump()));
 }

@@ -1,0 +1,128 @@
+#include "GameRuns.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <map>
+
+#include <fmt/format.h>
+
+#include "Driver/Journey.h"
+#include "Driver/Tour.h"
+#include "FrameMeter.h"
+
+namespace Vellamir::Bench {
+namespace {
+
+using Frames = std::vector<FrameCost>;
+using Testing::Journey;
+/// The frames of one play, by the name of each stretch of it.
+using Recording = std::map<std::string, Frames>;
+
+constexpr double SettlingSeconds = 12;
+constexpr double RestingSeconds = 3;
+
+/// Every play of a script has the same frames, so the least that each one took is its cost without the disturbances.
+Recording Record(int windowHeight, int repeats, const std::function<Recording(Journey&, FrameMeter&)>& script) {
+    Recording least;
+    for (int repeat = 0; repeat < repeats; ++repeat) {
+        Journey journey;
+        Engine::Screen::SetPixelSize({windowHeight * 9 / 16, windowHeight});
+        FrameMeter meter(journey.driver);
+        for (const auto& [name, frames] : script(journey, meter)) {
+            Frames& best = least.try_emplace(name, frames).first->second;
+            for (std::size_t index = 0; index < frames.size(); ++index) {
+                best.at(index).work = std::min(best.at(index).work, frames[index].work);
+                best.at(index).rasterising = std::min(best.at(index).rasterising, frames[index].rasterising);
+            }
+        }
+    }
+    return least;
+}
+
+template <class Measure>
+double Percentile(Frames frames, double share, Measure measure) {
+    std::ranges::sort(frames, {}, measure);
+    return std::invoke(measure, frames.at(std::lround(share * static_cast<double>(frames.size() - 1))));
+}
+
+template <class Measure>
+double Worst(const Frames& frames, Measure measure) {
+    return Percentile(frames, 1, measure);
+}
+
+void OpenLargestBoard(Journey& journey) {
+    Testing::Tour().front().reach(journey);
+    journey.Tap("Play");
+    journey.WaitForScreen("GameScreen");
+}
+
+/// With all words but one found, swings a selection around the middle of the grid.
+Recording Drag(Journey& journey, FrameMeter& meter) {
+    OpenLargestBoard(journey);
+    auto words = Testing::GameState::Board().value().words;
+    std::erase_if(words, [](const auto& word) { return word.type == "NonListed"; });
+    words.pop_back();
+    for (const auto& word : words) journey.FindWord(word.word);
+    journey.Wait(3);
+
+    const Driving::Point middle{540, 1100};
+    journey.driver.Down(middle);
+    meter.Take();
+    for (int frame = 0; frame < 1000; ++frame) {
+        const float angle = static_cast<float>(frame) / 20;
+        journey.driver.Move({middle.x + 380 * std::cos(angle), middle.y + 380 * std::sin(angle)});
+    }
+    return {{"Drag", meter.Take()}};
+}
+
+Recording TakeTour(Journey& journey, FrameMeter& meter) {
+    Recording recording;
+    for (const Testing::TourStop& stop : Testing::Tour()) {
+        stop.reach(journey);
+        journey.Wait(SettlingSeconds);
+        recording[stop.name] = meter.Take();
+        journey.Wait(RestingSeconds);
+        recording[stop.name + " at rest"] = meter.Take();
+    }
+    return recording;
+}
+
+}  // namespace
+
+void MeasureGame(int windowHeight, int repeats) {
+    const Frames drag = Record(windowHeight, repeats, Drag).at("Drag");
+    fmt::print("Drag: own work {:.2f} ms (median), {:.2f} ms (99th percentile), at most {} draw calls\n\n",
+               Percentile(drag, 0.5, &FrameCost::work), Percentile(drag, 0.99, &FrameCost::work),
+               Worst(drag, &FrameCost::drawCalls));
+
+    const Recording tour = Record(windowHeight, repeats, TakeTour);
+    constexpr auto Row = "{:<16}{:>10.1f}{:>13.1f}{:>8.1f}{:>12}{:>9}{:>7}\n";
+    fmt::print("{:<16}{:<43}   of {} s at rest\n", "", "  worst frame, ms", RestingSeconds);
+    fmt::print("{:<16}  own work  rasterising    both  draw calls    drawn  awake\n", "");
+    for (const Testing::TourStop& stop : Testing::Tour()) {
+        const Frames& frames = tour.at(stop.name);
+        const Frames& rest = tour.at(stop.name + " at rest");
+        fmt::print(Row, stop.name, Worst(frames, &FrameCost::work), Worst(frames, &FrameCost::rasterising),
+                   Worst(frames, [](const FrameCost& frame) { return frame.work + frame.rasterising; }),
+                   Worst(frames, &FrameCost::drawCalls), std::ranges::count_if(rest, &FrameCost::drawCalls),
+                   std::ranges::count_if(rest, &FrameCost::awake));
+    }
+}
+
+void WriteSave(const std::filesystem::path& folder) {
+    Journey journey;
+    journey.driver.Clock().SetUtcNow(Engine::SystemClock().UtcNow());
+    OpenLargestBoard(journey);
+
+    journey.driver.Restart();
+    const Engine::Seconds launch = journey.driver.Clock().Elapsed();
+    journey.WaitUntil([] { return Testing::GameState::Screen() == "MenuScreen"; });
+    fmt::print("{:.2f}\n", (journey.driver.Clock().Elapsed() - launch).count());
+
+    journey.WaitForScreen("MenuScreen");
+    journey.driver.End();
+    std::filesystem::copy(journey.folder.Path(), folder, std::filesystem::copy_options::recursive);
+}
+
+}  // namespace Vellamir::Bench
