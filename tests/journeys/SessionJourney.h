@@ -38,12 +38,6 @@ protected:
         return words.at(std::ranges::find(words, type, &Driving::WordState::type) - words.begin());
     }
 
-    /// A player without a star would be told about them on every board that has some.
-    void StartWithAStar(int level) {
-        StartAtLevel(level);
-        WordSearch::Consumables::SetAmount(WordSearch::Consumable::Star, 1);
-    }
-
     void PlayLevel(int level) {
         StartWithAStar(level);
         Play();
@@ -51,20 +45,13 @@ protected:
 
     /// From the menu, until the letters have settled.
     void Play() {
-        Tap("Play");
-        WaitForScreen("GameScreen");
+        OpenBoard();
         Wait(2);
     }
 
     void WaitForLevel(int level) {
         WaitUntil([&] { return GameState::Board() && Board().id == "Level " + std::to_string(level); });
         WaitForScreen("GameScreen");
-    }
-
-    void GoHome() {
-        Tap("Pause");
-        Tap("Home");
-        WaitUntil([] { return GameState::Screen() != "GameScreen"; });
     }
 
     void BeAwayFor(std::chrono::minutes time) {
