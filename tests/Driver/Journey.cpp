@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <optional>
+#include <sstream>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -41,9 +42,18 @@ std::optional<WordState> WordLeft(std::string_view word) {
     return found == words.end() ? std::nullopt : std::optional(*found);
 }
 
+Engine::Vector2Int WindowSize() {
+    Engine::Vector2Int size{Engine::Screen::LogicalSize};
+    if (const char* wanted = std::getenv("TESSALY_WINDOW")) {
+        char times = 0;
+        std::istringstream(wanted) >> size.x >> times >> size.y;
+    }
+    return size;
+}
+
 }  // namespace
 
-Journey::Journey() : driver({.launch = {.persistentDataFolder = folder.Path()}}) {}
+Journey::Journey() : driver({.launch = {.persistentDataFolder = folder.Path()}, .windowSize = WindowSize()}) {}
 
 void Journey::SetLanguage(std::string code) {
     driver.Options().launch.language = std::move(code);
