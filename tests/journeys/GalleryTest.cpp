@@ -4,18 +4,19 @@
 #include <regex>
 
 #include "Common/Cheat/CheatButton.h"
-#include "Common/LifeCycle/UserLifeCyclePopup.h"
 #include "Common/Missions/MissionController.h"
 #include "Common/Missions/MissionsManager.h"
 #include "Common/Saves/SaveManager.h"
-#include "Common/UI/Kit/Kit.h"
+#include "Common/UI/Kit/Style.h"
 #include "Engine/Core/PerRun.h"
 #include "Engine/Graphics/HitTest.h"
-#include "Engine/Graphics/PlacedGraphic.h"
+#include "Engine/Graphics/Label.h"
+#include "Engine/Input/EventSystem.h"
 #include "Engine/Text/Unicode.h"
 #include "Engine/Widgets/Selectable.h"
 #include "WordSearch/AdventureMode/AdventureModeProgressionToRewardProvider.h"
 #include "WordSearch/Game/UserDatas.h"
+#include "WordSearch/Game/WordList/WordList.h"
 #include "WordSearch/Levels/LevelConfigsManager.h"
 #include "WordSearch/ProgressionToRewards/ProgressionToRewardsPopup.h"
 #include "WordSearch/Tutorial/TutorialPopUp.h"
@@ -68,10 +69,14 @@ std::vector<std::string> Flaws() {
         if (LooksRaw(label->PlainText())) flag("is not for players");
         if (LacksAGlyph(*label)) flag("lacks a glyph");
     }
+    for (const auto& list : UIManager::Root()->GetAllInChildren<WordList>()) {
+        if (list->FontSizeIsTooTaller()) flaws.emplace_back("The words overflow their list");
+    }
     for (const auto& control : UIManager::Root()->GetAllInChildren<Engine::Selectable>()) {
-        const Engine::Vector2 size = control->Owner().Size();
-        if (control->AcceptsInput() && std::min(size.x, size.y) < Style::TouchSize - 0.5F) {
-            flaws.push_back(control->Owner().Name() + " is too small to press");
+        const Engine::SceneObject& object = control->Owner();
+        const bool isSmall = std::min(object.Size().x, object.Size().y) < Style::TouchSize - 0.5F;
+        if (isSmall && Engine::EventSystem::PressTargetAt(object.WorldBounds().Center()).Get() == &object) {
+            flaws.push_back(object.Name() + " is too small to press");
         }
     }
     return flaws;
@@ -129,8 +134,8 @@ TEST_P(GalleryTest, TheFirstLevels) {
     SeePopup("TutorialMessagePopup", "tutorial-message");
     Tap("GotIt");
     SolveBoard();
-    See("board-solved", 1.6);
-    SeePopup("ProgressionToRewardsPopup", "reward-coins", 1);
+    See("board-solved", 2);
+    SeePopup("ProgressionToRewardsPopup", "reward-coins", 3);
     Tap("Next");
     SeePopup("BoosterFtuePopup", "booster-lesson");
     Dismiss("Hint");
@@ -157,7 +162,7 @@ TEST_P(GalleryTest, TheMenuAndItsPopups) {
     Restart(Ending::Quit, 24h);
     SeePopup("DailyGiftPopup", "gift", 1);
     Tap("Gift2");
-    See("gift-opened", 3);
+    See("gift-opened", 5);
     Dismiss("Collect");
     See("menu", 2);
 
@@ -214,11 +219,11 @@ TEST_P(GalleryTest, EveryKindOfBoard) {
                                       {"non-listed", NonListedLevel}}) {
         UserDatas::SetLevel(level);
         Begin(levels->GetLevelConfig(level)->GetBoardConfigAsync());
-        FindWords(2);
+        FindWord(level == OneWordLevel ? Board().words.front().word : WordOfType("Normal").word);
         Wait(1.5);
-        DragAlong(Board().words.at(2));
+        DragAlong(Board().words.back());
         See(std::string("board-") + name);
-        driver.Up(Board().words.at(2).from);
+        driver.Up(Board().words.back().from);
     }
 
     JSONBoardConfig largest = levels->GetLevelConfig(NonListedLevel)->Recipe();
@@ -240,13 +245,14 @@ TEST_P(GalleryTest, EveryKindOfBoard) {
 }
 
 TEST_P(GalleryTest, EveryKindOfPrize) {
-    StartWithAStar(3);
+    PlayLevel(3);
+    UIManager::GetScreen<GameScreen>().HideUiContainer();
     for (const auto& [name, level] :
          {std::pair{"hints", 3}, {"background", 5}, {"daily", 8}, {"missions", 11}, {"themes", 15}, {"genius", 30}}) {
         UserDatas::SetLevel(level);
         UIManager::AddPopup<ProgressionToRewardsPopup>().OpenAndWaitClose(
             std::make_shared<AdventureModeProgressionToRewardProvider>());
-        SeePopup("ProgressionToRewardsPopup", std::string("reward-") + name, 3);
+        SeePopup("ProgressionToRewardsPopup", std::string("reward-") + name, 5.5);
         UIManager::Popups().back()->DirectClose();
         WaitForNoPopup();
     }
@@ -309,10 +315,11 @@ TEST_P(GalleryTest, ThemesAndGenius) {
     Tap("Themes");
     WaitForScreen("ThemesScreen");
     See("themes");
-    for (int drags = 0; drags < 20 && !CanTap("Theme school"); ++drags) {
-        driver.Drag({540, 1500}, {540, 1400});
-        Wait(2);
-    }
+    driver.Down({540, 1500});
+    driver.Move({540, 1400});
+    driver.Move({540, 800});
+    Wait(0.5);
+    driver.Up({540, 800});
     See("themes-locked");
     Tap("Theme school");
     SeePopup("OfferMessagePopup", "themes-offer");
@@ -350,13 +357,14 @@ TEST_P(ToolsGalleryTest, TheDeveloperTools) {
     Tap("Pause");
     Tap("Levels");
     SeePopup("LevelCheatPopup", "tools-levels");
-
-    Common::Kit::PrimaryButton(*UIManager::Root(), "Edit").object.Add<Common::UserLifeCycleCheatButtonHandler>();
-    UIManager::Root()->Find("Edit")->Get<Engine::Button>()->Clicked.Raise();
+    Dismiss();
+    Tap("Pause");
+    Tap("Life cycle");
     SeePopup("UserLifeCyclePopup", "tools-life-cycle");
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, ToolsGalleryTest, testing::Values("en"), [](const auto& test) { return test.param; });
+INSTANTIATE_TEST_SUITE_P(Languages, ToolsGalleryTest, testing::Values("en"),
+                         [](const auto& test) { return test.param; });
 
 }  // namespace
 }  // namespace Vellamir::Testing

@@ -8,7 +8,7 @@ using namespace Engine;
 using namespace Kit;
 
 void MissionsUnlockPopupTemplate(SceneObject& root) {
-    SceneObject& card = PopupFrame(root, {.titleTerm = "Missions/UnlockedTitle", .picture = "emoji:🎯"}).card;
+    SceneObject& card = PopupFrame(root, {.titleTerm = "Missions/UnlockedTitle", .picture = "target"}).card;
     Paragraph(card, "Message", "Missions/UnlockedBody");
 
     SceneObject& prizes = Row(card, "Prizes", Sized(Style::PopupInnerWidth, 150), {.spacing = 28});

@@ -11,6 +11,17 @@ namespace {
 constexpr float Unbounded = std::numeric_limits<float>::infinity();
 constexpr float SizePrecision = 0.25F;
 
+/// Wraps as narrowly as the same number of lines allows, so that the last line is not left with a lone word.
+void Balance(TextLayout& layout, float width) {
+    const std::size_t lines = layout.LineWidths().size();
+    if (lines < 2 || layout.SplitsAWord()) return;
+    for (float step = width / 4; step > 0.1F; step /= 2) {
+        layout.Wrap(width - step);
+        if (layout.LineWidths().size() == lines && !layout.SplitsAWord()) width -= step;
+    }
+    layout.Wrap(width);
+}
+
 }  // namespace
 
 void Label::SetText(std::string text) {
@@ -109,6 +120,7 @@ void Label::Fit(Vector2 box) const {
         }
     }
     LayOut(fittedSize_, box.x);
+    if (wraps_ && alignment_.x == Anchor::Center.x && fittedSize_ > 0) Balance(layout_, box.x / fittedSize_);
     fittedBox_ = box;
 }
 

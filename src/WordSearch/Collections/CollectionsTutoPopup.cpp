@@ -38,8 +38,8 @@ void ShowStarWord(SceneObject& stage) {
     Celebration::SpringIn(Kit::Picture(stage, "Star", Kit::At(Anchor::Top, {0, -15}, {230, 230}), "star").Owner());
     SceneObject& word = Kit::Shape(stage, "Word", Kit::At(Anchor::Bottom, {0, 10}, {460, 104}), Style::Track).Owner();
     word.Add<HorizontalLayout>(HorizontalLayout::Settings{.spacing = 12});
-    Kit::Text(word, "Text", {}, {.term = "CollectionsTutoWord", .size = Style::HeadingText});
     Kit::Picture(word, "Star", Kit::Sized(56, 56), "star");
+    Kit::Text(word, "Text", {}, {.term = "CollectionsTutoWord", .size = Style::HeadingText});
 }
 
 void ShowPrizes(SceneObject& stage) {

@@ -53,15 +53,14 @@ DailyChallengeHomeButton& AddDailyChallengeHomeButton(SceneObject& parent, const
     locked.picture = button.dailyImage;
     SceneObject& lines = Kit::Column(card, "Lines", Kit::Filling({.left = 220, .right = 270}),
                                      {.spacing = 4, .alignment = Anchor::Left});
-    locked.title =
-        Kit::Text(lines, "Title", {}, {.term = "Daily/Title", .size = Style::HeadingText, .alignment = Anchor::Left});
+    locked.title = Kit::Text(lines, "Title", {}, {.term = "Daily/Title", .size = 50, .alignment = Anchor::Left});
     button.subtitleText =
         Kit::Text(lines, "Subtitle", {}, {.size = 40, .color = Style::Muted, .alignment = Anchor::Left});
     AddLockLine(locked, lines);
 
     const Kit::Box place = Kit::At(Anchor::Right, {-32, 0}, {226, Style::TouchSize});
     button.secondaryPlayButton =
-        Kit::PillButton(card, "OpenDaily", Style::Accent, {.box = place, .textSize = 42}).button;
+        Kit::PillButton(card, "OpenDaily", Style::Accent, {.box = place, .textSize = 40}).button;
     return button;
 }
 

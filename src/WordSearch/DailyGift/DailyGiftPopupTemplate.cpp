@@ -37,6 +37,8 @@ void DailyGiftPopupTemplate(SceneObject& root) {
     SceneObject& content = Kit::OverlayFrame(root, Style::Ink);
     auto& popup = root.Add<DailyGiftPopup>();
 
+    Kit::Picture(content, "Haze", Centred({0, 60}, {3000, 3000}), "glow", Style::Advert.WithAlpha(0.8F));
+    Celebration::Rays(content, Centred({0, 60}, {1300, 1300}), Style::White.WithAlpha(0.22F));
     Kit::Picture(content, "Glow", Centred({0, 60}, {1000, 1000}), "glow", Style::Gold.WithAlpha(0.4F));
     Kit::Text(content, "Title", Centred({0, 520}, {Style::ContentWidth, 120}),
               {.term = "DailyGift/Title", .size = 88, .color = Style::White});
@@ -49,9 +51,9 @@ void DailyGiftPopupTemplate(SceneObject& root) {
                          AddGift(content, "Gift3", "gift-green", 320)};
     popup.rewardIcon = AddReward(content);
 
-    popup.timerBar = Kit::Shape(content, "Timer", Centred({0, -220}, {440, 110}), Style::White).Owner();
+    popup.timerBar = Kit::Shape(content, "Timer", Centred({0, -220}, {390, 110}), Style::White).Owner();
     Kit::Picture(*popup.timerBar, "Icon", Kit::At(Anchor::Left, {30, 0}, {68, 68}), "clock");
-    Kit::Text(*popup.timerBar, "Time", Kit::Filling({.left = 130}),
+    Kit::Text(*popup.timerBar, "Time", Kit::Filling({.left = 120}),
               {.size = Style::HeadingText, .alignment = Anchor::Left});
 
     const Kit::Box foot = Centred({0, -440}, {Style::ButtonWidth, Style::ButtonHeight});

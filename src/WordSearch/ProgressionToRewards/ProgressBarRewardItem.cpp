@@ -31,19 +31,19 @@ std::shared_ptr<Reward> TryCreateReward(const std::string& rewardId) {
 }  // namespace
 
 void ProgressBarRewardItem::OnCreated() {
-    if (progressBar) progressBar->Get<CanvasGroup>()->SetAlpha(0);
+    if (progressBar) Get<CanvasGroup>()->SetAlpha(0);
 }
 
 void ProgressBarRewardItem::Init(RewardedBoardConfig rewardedBoard, bool isVisibleAtStart) {
     rewardedBoard_ = std::move(rewardedBoard);
     ShowReward();
     ShowCount(rewardedBoard_.From());
-    progressBar->Get<CanvasGroup>()->SetAlpha(isVisibleAtStart ? 1 : 0);
+    Get<CanvasGroup>()->SetAlpha(isVisibleAtStart ? 1 : 0);
     progressBar->SetProgress(Ratio(rewardedBoard_.From()));
 }
 
 void ProgressBarRewardItem::Animate(float duration, float delay, std::function<void()> onComplete) {
-    Tweens::Fade(*progressBar->Get<CanvasGroup>(), 1, 0.15F).SetDelay(std::max(delay - 0.25F, 0.0F));
+    Tweens::Fade(*Get<CanvasGroup>(), 1, 0.15F).SetDelay(std::max(delay - 0.25F, 0.0F));
     progressBar->SetProgressAnimated(Ratio(rewardedBoard_.From()), Ratio(rewardedBoard_.To()), duration, delay,
                                      SoundsList::Instance().IncreaseObjectiveBar, [this, then = std::move(onComplete)] {
                                          ShowCount(rewardedBoard_.To());
@@ -73,21 +73,20 @@ float ProgressBarRewardItem::Ratio(int count) const {
 
 ProgressBarRewardItem& AddProgressBarRewardItem(SceneObject& parent, std::string name, const Kit::Box& box,
                                                 Color color) {
-    SceneObject& row = Kit::Node(parent, std::move(name), box);
-    const Kit::Box track = Kit::Filling({.right = 216, .top = 16, .bottom = 16});
-    Kit::Shape(row, "EmptyTrack", track, Style::Track);
+    SceneObject& row = Kit::Card(parent, std::move(name), box);
+    row.Add<CanvasGroup>();
+    const Kit::Box track = Kit::Filling({.left = 32, .right = 240, .top = 28, .bottom = 28});
     ProgressBar& bar = AddProgressBar(row, "Bar", track, color);
-    bar.Owner().Add<CanvasGroup>();
 
     auto& item = row.Add<ProgressBarRewardItem>();
     item.progressBar = bar;
     item.progressionText = Kit::Text(bar.Owner(), "Count", {}, {.size = Style::CaptionText});
 
-    const Kit::Box picture = Kit::At(Anchor::Right, {-108, 0}, {84, 84});
+    const Kit::Box picture = Kit::At(Anchor::Right, {-136, 0}, {80, 80});
     item.rewardCoins = Kit::Picture(row, "Coins", picture, "coins").Owner();
     item.rewardDefaultImage = Kit::Picture(row, "Picture", picture, {});
     Label& amount =
-        Kit::Text(row, "Amount", Kit::At(Anchor::Right, {}, {100, 60}), {.size = 40, .alignment = Anchor::Left});
+        Kit::Text(row, "Amount", Kit::At(Anchor::Right, {-20, 0}, {108, 60}), {.size = 40, .alignment = Anchor::Left});
     item.rewardAmount = amount.Owner().Add<AmountIndicator>();
     item.rewardAmount->text = amount;
 

@@ -22,7 +22,6 @@ class ProgressBar;
 class ProgressBarRewardItem final : public Engine::Component {
 public:
     Engine::Handle<Engine::Label> progressionText;
-    /// Its object carries a `CanvasGroup`.
     Engine::Handle<ProgressBar> progressBar;
     Engine::Handle<AmountIndicator> rewardAmount;
     Engine::Handle<Engine::SceneObject> rewardCoins;

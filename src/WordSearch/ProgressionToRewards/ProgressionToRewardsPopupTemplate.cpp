@@ -60,18 +60,16 @@ void AddPrize(ProgressionToRewardsPopup& popup, float size) {
 void AddCaption(ProgressionToRewardsPopup& popup) {
     SceneObject& caption = Kit::Node(*popup.popupGroup, "Caption", Kit::Sized(CardWidth, 120));
     popup.coinAmountText = Kit::Text(caption, "CoinAmount", {}, {.size = 80, .color = Style::White});
-    popup.descriptionText = Kit::Text(caption, "Description", Kit::Filling(Margins::Sides(90, 0)),
-                                      {.size = 48, .color = Style::White, .wraps = true});
+    popup.descriptionText = Kit::Text(caption, "Description", Kit::Filling(Margins::Sides(40, -4)),
+                                      {.size = 72, .color = Style::White, .wraps = true});
 }
 
 void AddObjectives(ProgressionToRewardsPopup& popup) {
-    SceneObject& card = Kit::Card(*popup.popupGroup, "Objectives", {});
-    card.Add<VerticalLayout>(
-        VerticalLayout::Settings{.spacing = 8, .padding = {.left = 44, .right = 16, .top = 24, .bottom = 24}});
-    const Kit::Box row = Kit::Sized(CardWidth - 60, 84);
-    popup.objectivesCard = card;
-    popup.progressBarRewardItems = {AddProgressBarRewardItem(card, "FirstObjective", row, Style::Yellow),
-                                    AddProgressBarRewardItem(card, "SecondObjective", row, Style::Sky)};
+    SceneObject& column = Kit::Column(*popup.popupGroup, "Objectives", {}, {.spacing = 16});
+    const Kit::Box row = Kit::Sized(CardWidth, 108);
+    popup.objectivesCard = column;
+    popup.progressBarRewardItems = {AddProgressBarRewardItem(column, "FirstObjective", row, Style::Yellow),
+                                    AddProgressBarRewardItem(column, "SecondObjective", row, Style::Sky)};
 }
 
 void AddMissions(ProgressionToRewardsPopup& popup) {

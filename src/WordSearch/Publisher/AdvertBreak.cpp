@@ -32,7 +32,7 @@ void AdvertBreak::OnRemoved() {
 
 void AdvertBreakTemplate(Engine::SceneObject& root) {
     const Kit::PopupParts frame =
-        Kit::PopupFrame(root, {.titleTerm = "Publisher/BreakTitle", .picture = "emoji:☕", .closable = true});
+        Kit::PopupFrame(root, {.titleTerm = "Publisher/BreakTitle", .picture = "teacup", .closable = true});
     Kit::Paragraph(frame.card, "Explanation", "Publisher/BreakText");
     const Kit::BarParts bar = Kit::Bar(frame.card, "Countdown", Kit::Sized(Style::PopupInnerWidth, 64), Style::Lilac);
 

@@ -10,6 +10,8 @@
 #include "Common/UI/Screens/OfferMessagePopup.h"
 #include "Common/UI/Screens/UIManager.h"
 #include "Engine/Core/Error.h"
+#include "Engine/Device/Screen.h"
+#include "Engine/Graphics/RectMask.h"
 #include "Engine/Layout/GridLayout.h"
 #include "Engine/Text/Format.h"
 #include "Engine/Text/Localization.h"
@@ -166,6 +168,8 @@ Task<> ThemesList::OnThemeSelected(Handle<ThemeButton> tile) {
 
 ThemesList& AddThemesList(SceneObject& screen, float top) {
     const Kit::ScrollParts scroll = Kit::ScrollArea(screen, "Themes", Kit::Filling({.top = top}));
+    // In a tall window the tiles run on to its bottom edge.
+    scroll.view.Get<RectMask>()->padding.bottom = -Screen::LogicalSize.y;
     scroll.content.Add<GridLayout>(GridLayout::Settings{
         .cellSize = ThemeButton::Size, .spacing = {40, 36}, .columns = 2, .padding = {.top = 24, .bottom = 60}});
 

@@ -7,7 +7,7 @@ namespace Vellamir::WordSearch {
 namespace Kit = Common::Kit;
 
 void TutorialMessagePopupTemplate(Engine::SceneObject& root) {
-    const Kit::PopupParts frame = Kit::PopupFrame(root, {.titleTerm = "Tutorial/WellDone", .picture = "emoji:🔎"});
+    const Kit::PopupParts frame = Kit::PopupFrame(root, {.titleTerm = "Tutorial/WellDone", .picture = "magnifier"});
     auto& popup = root.Add<TutorialMessagePopup>();
     popup.content = Kit::Paragraph(frame.card, "Content");
     popup.content->SetFontSize(48);

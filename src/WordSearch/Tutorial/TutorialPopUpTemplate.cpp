@@ -19,8 +19,8 @@ void Page(SceneObject& root) {
 }
 
 void Dot(SceneObject& root) {
-    LayoutElement::Fix(root, {30, 30});
-    Kit::Shape(root, "Off", Kit::Sized(20, 20), Style::Disabled);
+    LayoutElement::Fix(root, {56, 22});
+    Kit::Shape(root, "Off", Kit::Sized(22, 22), Style::Track);
     root.Add<Toggle>().checkmark = Kit::Shape(root, "On", {}, Style::Accent).Owner();
 }
 
@@ -46,7 +46,7 @@ void TutorialPopUpTemplate(SceneObject& root) {
     popup.imageContainer = popup.hScrollSnap->content;
     popup.firstPageToDuplicate = Template("Page", Page);
 
-    popup.paginationContainer = Kit::Row(frame.card, "Dots", {}, {.spacing = 14});
+    popup.paginationContainer = Kit::Row(frame.card, "Dots", {}, {});
     popup.hScrollSnap->pagination = popup.paginationContainer;
     popup.paginationObject = Template("Dot", Dot);
 

@@ -83,7 +83,7 @@ ButtonParts SecondaryButton(SceneObject& parent, std::string name, const ButtonL
 ButtonParts GlassButton(SceneObject& parent, std::string name, const ButtonLook& look) {
     SceneObject& object = Node(parent, std::move(name), look.box);
     Button& button = MakeButton(object);
-    Image& face = Shape(object, "Face", {}, Style::Glass);
+    Image& face = Shape(object, "Face", {}, Style::Glass.WithAlpha(0.62F));
     face.SetOutline(Style::White.WithAlpha(0.35F), 3);
     return {object, button, face, AddCaption(face.Owner(), look, Style::White)};
 }

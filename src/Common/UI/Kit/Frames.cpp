@@ -63,6 +63,8 @@ Animator& ScreenFrame(SceneObject& root) {
     constexpr float Slide = 48;
     const auto slide = [&root](float openness) {
         root.SetAnchoredPosition({0, Slide * (Eased(Ease::OutCubic, openness) - 1)});
+        // The old screen closes while the new one opens: this curve keeps them from showing through each other.
+        root.Get<CanvasGroup>()->SetAlpha(openness * openness * openness);
     };
     return OpenCloseGraph(root.Stretch(), {.pose = slide});
 }

@@ -22,7 +22,7 @@ void OfferMessagePopup::RefuseOfferButton_OnClick() {
 }
 
 void OfferMessagePopupTemplate(SceneObject& root) {
-    const Kit::PopupParts frame = Kit::PopupFrame(root, {.picture = "emoji:🔐", .closable = true});
+    const Kit::PopupParts frame = Kit::PopupFrame(root, {.picture = "padlock", .closable = true});
     auto& popup = root.Add<OfferMessagePopup>();
     popup.title = frame.title;
     popup.refuseOfferButton = frame.closeButton;

@@ -62,12 +62,12 @@ void AddRewardAssets() {
     AddBackground("ocean", 0x0C4F9E, 0x1E9AD0, 0x8BE3E3);
     AddBackground("sunset", 0x6A3596, 0xE5607C, 0xFFC277);
 
-    AddMode(LevelMode::Challenge, "emoji:🏆");
-    AddMode(LevelMode::Themes, "emoji:🎨");
-    AddMode(LevelMode::Genius, "emoji:🧠");
+    AddMode(LevelMode::Challenge, "cup");
+    AddMode(LevelMode::Themes, "GameModeLockedImages/GameModeLocked_Theme");
+    AddMode(LevelMode::Genius, "GameModeLockedImages/GameModeLocked_Genius");
     AddAsset<FeatureReward>("FEATURE_Missions", [](FeatureReward& reward) {
         reward.feature = FeatureReward::Feature::Missions;
-        reward.image = "emoji:🎯";
+        reward.image = "target";
     });
 }
 

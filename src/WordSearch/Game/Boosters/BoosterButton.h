@@ -47,7 +47,7 @@ private:
 
 Engine::Sprite BoosterPicture(BoosterType type);
 
-inline constexpr float BoosterButtonSize = 140;
+inline constexpr float BoosterButtonSize = 132;
 
 /// A white disc named "Rotate", "Hint" or "Fan". The last two are `ConsumableBoosterButton`s, whose price tag hangs 20
 /// below the box.

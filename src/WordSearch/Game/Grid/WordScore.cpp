@@ -15,7 +15,7 @@ void WordScore::Show(Vector2 worldPosition, int score, Color outlineColor) {
     Owner().SetWorldPosition(worldPosition);
     Owner().SetWorldRotation(0);
     scoreText->SetText(Format(scoreTemplate, Common::IntExtension::WithSpaceSeparator(score)));
-    scoreText->SetOutline(outlineColor, 7);
+    scoreText->SetOutline(outlineColor.Shaded(0.7F), 8);
 
     SceneObject& text = scoreText->Owner();
     text.SetScale(0);

@@ -104,9 +104,11 @@ private:
 };
 
 /// A height of the card at which twenty words are still easy to read.
-inline constexpr float WordListCardHeight = 320;
+inline constexpr float WordListCardHeight = 344;
 
 /// The card: a heading in the player's interface colour, with the star and word counters, over the list.
 WordList& AddWordList(Engine::SceneObject& parent, const Common::Kit::Box& box);
+/// An empty pill at the right end of the heading: a row, to be given an icon or a text.
+Engine::SceneObject& AddHeadingCounter(WordList& list, std::string name);
 
 }  // namespace Vellamir::WordSearch

@@ -16,7 +16,7 @@ using namespace Engine;
 namespace Kit = Common::Kit;
 namespace Style = Common::Style;
 
-constexpr float HeadingHeight = 88;
+constexpr float HeadingHeight = 80;
 /// Kept free on both sides of the heading's text.
 constexpr float CounterWidth = 180;
 
@@ -29,7 +29,7 @@ Item& AddItem(SceneObject& root) {
     item.wordText->SetColor(Style::Ink);
     item.wordText->SetSprites({"secret-letter", "star"});
     item.hintHighlightTextColor = Style::Ink;
-    item.foundColor = Color::Hex(0x9AA1C4);
+    item.foundColor = Color::Hex(0x858DB5);
     return item;
 }
 
@@ -43,7 +43,7 @@ void AddItemArea(WordList& list) {
     SceneObject& words = list.Owner().AddChild("Words");
     words.SetAnchors(Anchor::Left, Anchor::Right);
     words.SetSizeDelta({0, 0});
-    words.Add<WrapLayout>(WrapLayout::Settings{.spacing = {34, 6}, .alignment = Anchor::Center});
+    words.Add<WrapLayout>(WrapLayout::Settings{.spacing = {30, 0}, .alignment = Anchor::Center});
     words.Add<ContentSizeFitter>(Fit::Height);
 
     list.wordListContainer = words;
@@ -52,14 +52,12 @@ void AddItemArea(WordList& list) {
     list.secretWordListItemTemplate = {"SecretWord", AddItem<SecretWordListItem>};
     list.mysteryWordListItemTemplate = {"MysteryWord", AddItem<MysteryWordListItem>};
     list.starWordListItemTemplate = {"StarWord", StarItemTemplate};
-    list.fontSizeRange = {24, 54};
+    list.fontSizeRange = {Style::SmallestText, 50};
     list.onWordAtATimeFontSize = 84;
 }
 
-void AddWordCounter(WordList& list, SceneObject& heading) {
-    SceneObject& panel =
-        Kit::Shape(heading, "WordCounter", Kit::At(Anchor::Right, {-24, 0}, {140, 56}), Style::White.WithAlpha(0.2F))
-            .Owner();
+void AddWordCounter(WordList& list) {
+    SceneObject& panel = AddHeadingCounter(list, "WordCounter");
     panel.SetActive(false);
     list.oneWordAtATimePanel = panel;
     list.oneWordAtATimeCounterText = Kit::Text(panel, "Count", {}, {.size = Style::CaptionText, .color = Style::White});
@@ -88,15 +86,24 @@ void AddHeading(WordList& list, SceneObject& card) {
 
     list.categoryText =
         Kit::Text(heading, "Category", Kit::Filling(Margins::Sides(CounterWidth, 0)), {.color = Style::White});
-    AddWordCounter(list, heading);
+    Kit::Row(heading, "Counters", Kit::Filling({.right = 24}), {.spacing = 8, .alignment = Anchor::Right});
+    AddWordCounter(list);
     AddStarCounter(list, heading);
 }
 
 }  // namespace
 
+SceneObject& AddHeadingCounter(WordList& list, std::string name) {
+    SceneObject& counters = *list.categoryText->Owner().Parent()->Find("Counters");
+    SceneObject& pill = Kit::Shape(counters, std::move(name), Kit::Sized(140, 56), Style::Ink.WithAlpha(0.45F)).Owner();
+    pill.Get<Image>()->SetOutline(Style::White.WithAlpha(0.35F), 3);
+    pill.Add<HorizontalLayout>(HorizontalLayout::Settings{.spacing = 10});
+    return pill;
+}
+
 WordList& AddWordList(SceneObject& parent, const Kit::Box& box) {
     SceneObject& card = Kit::Card(parent, "WordListCard", box);
-    const Margins margins{.left = 28, .right = 28, .top = HeadingHeight + 8, .bottom = 18};
+    const Margins margins{.left = 32, .right = 32, .top = HeadingHeight + 6, .bottom = 14};
     auto& list = Kit::Node(card, "WordList", Kit::Filling(margins)).Add<WordList>();
     AddItemArea(list);
     AddHeading(list, card);

@@ -9,6 +9,7 @@
 #include "Common/UI/Screens/UIManager.h"
 #include "Engine/Core/EngineLog.h"
 #include "Engine/Core/Enum.h"
+#include "Engine/Graphics/CanvasGroup.h"
 #include "Engine/Graphics/Label.h"
 #include "Engine/Layout/LinearLayout.h"
 #include "Engine/Text/Format.h"
@@ -54,6 +55,18 @@ void SetBoosterActive(const Handle<BoosterButton>& booster, std::string_view nam
     if (!booster) return EngineLog::Warning(fmt::format("{} is null", name));
     EngineLog::Info(fmt::format("Setting {} active: {}", name, isActive));
     booster->SetActiveIfUnlocked(isActive);
+}
+
+/// A locked booster is invisible but keeps its place, so the row moves to keep the others in the middle.
+void CentreBoosters(SceneObject& row) {
+    float sum = 0;
+    float shown = 0;
+    for (const auto& booster : row.Children()) {
+        const float alpha = booster->Get<CanvasGroup>()->Alpha();
+        sum += alpha * booster->AnchoredPosition().x;
+        shown += alpha;
+    }
+    if (shown > 0) row.SetAnchoredPosition({-sum / shown, 0});
 }
 
 }  // namespace
@@ -164,6 +177,7 @@ void GameScreen::SetActiveBonusButton(bool isActive) {
     SetBoosterActive(rotateBoosterButton, "rotateBoosterButton", isOn);
     SetBoosterActive(hintBoosterButton, "hintBoosterButton",
                      isOn && GameManager::Instance()->Board()->HasRemainingWordsToHint());
+    if (hintBoosterButton) CentreBoosters(*hintBoosterButton->Owner().Parent());
 }
 
 void GameScreen::SetActiveFan(bool isActive) {

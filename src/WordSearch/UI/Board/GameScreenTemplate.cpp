@@ -24,8 +24,8 @@ namespace Kit = Common::Kit;
 namespace Style = Common::Style;
 
 constexpr float TitleHeight = 72;
-constexpr float Gap = 36;
-constexpr float ButtonsHeight = 160;
+constexpr float Gap = 32;
+constexpr float ButtonsHeight = 150;
 
 ButtonEnablable& MakeEnablable(SceneObject& button) {
     button.GetOrAdd<CanvasGroup>();
@@ -55,23 +55,27 @@ void AddWordListArea(GameScreen& screen) {
     screen.hintCheatButton->Owner().Add<Common::ActiveIfCheat>();
 }
 
-void AddNonListedWordsCounter(GameScreen& screen, SceneObject& row) {
-    SceneObject& counter = Kit::RoundButton(row, "NonListedWords", InRow(-290), "icon:menu_book").Owner();
+/// In the heading of the list. It is only read, so it takes no touches.
+void AddNonListedWordsCounter(GameScreen& screen) {
+    SceneObject& counter = AddHeadingCounter(*screen.wordList, "NonListedWords");
+    counter.Add<Button>();
     screen.nonListedWordEnable = MakeEnablable(counter);
-    screen.nonListedWordIcon = counter.Find("Icon");
-    screen.nonListedWordQuantityText = Kit::Badge(counter, "Found", "0");
+    screen.nonListedWordIcon = Kit::Picture(counter, "Icon", Kit::Sized(42, 42), "icon:menu_book").Owner();
+    screen.nonListedWordQuantityText =
+        Kit::Text(counter, "Found", {}, {.text = "0", .size = Style::CaptionText, .color = Style::White});
 }
 
 void AddButtonsArea(GameScreen& screen) {
-    constexpr float Step = BoosterButtonSize + 22;
+    constexpr float Step = BoosterButtonSize + 24;
     SceneObject& row = Kit::Node(*screen.uiContainer, "ButtonsArea");
     row.SetSize(Axis::Vertical, ButtonsHeight);
     screen.buttonsArea = row;
-    screen.rotateBoosterButton = AddBoosterButton(row, BoosterType::ROTATE, InRow(-Step, BoosterButtonSize));
-    screen.hintBoosterButton = AddBoosterButton(row, BoosterType::HINT, InRow(0, BoosterButtonSize));
-    screen.fanBoosterButton = AddBoosterButton(row, BoosterType::FAN, InRow(Step, BoosterButtonSize));
-    AddNonListedWordsCounter(screen, row);
-    screen.dailyChallengeShortcutButton = MakeEnablable(AddDailyChallengeShortcutButton(row, InRow(-420)).Owner());
+
+    SceneObject& boosters = Kit::Node(row, "Boosters");
+    screen.rotateBoosterButton = AddBoosterButton(boosters, BoosterType::ROTATE, InRow(-Step, BoosterButtonSize));
+    screen.hintBoosterButton = AddBoosterButton(boosters, BoosterType::HINT, InRow(0, BoosterButtonSize));
+    screen.fanBoosterButton = AddBoosterButton(boosters, BoosterType::FAN, InRow(Step, BoosterButtonSize));
+    screen.dailyChallengeShortcutButton = MakeEnablable(AddDailyChallengeShortcutButton(row, InRow(-410)).Owner());
     screen.freeCoinsButton = MakeEnablable(
         AddCompactFreeCoinsButton(row, Kit::At(Anchor::Center, {370, 0}, {220, Style::TouchSize})).Owner());
 }
@@ -86,6 +90,7 @@ void AddBoard(GameScreen& screen, SceneObject& root) {
     screen.uiContainer = column;
 
     AddWordListArea(screen);
+    AddNonListedWordsCounter(screen);
     screen.gridArea = Kit::Node(column, "GridArea");
     screen.characterGrid = AddCharacterGrid(*screen.gridArea, Kit::Filling());
     AddButtonsArea(screen);

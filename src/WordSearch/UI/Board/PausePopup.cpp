@@ -34,9 +34,12 @@ void PausePopup::Answer(Result result) {
 void PausePopupTemplate(SceneObject& root) {
     auto& popup = root.Add<PausePopup>();
     SceneObject& buttons = BuildSettingsCard(popup, "Pause/Title");
+    const Kit::Box wide = Kit::Sized(Common::Style::PopupInnerWidth, Common::Style::ButtonHeight);
     popup.continueButton =
-        Kit::PrimaryButton(buttons, "Continue", {.term = "Pause/Continue", .icon = "icon:play_arrow"}).button;
-    popup.exitButton = Kit::SecondaryButton(buttons, "Home", {.term = "Pause/Home", .icon = "icon:home"}).button;
+        Kit::PrimaryButton(buttons, "Continue", {.term = "Pause/Continue", .icon = "icon:play_arrow", .box = wide})
+            .button;
+    popup.exitButton =
+        Kit::SecondaryButton(buttons, "Home", {.term = "Pause/Home", .icon = "icon:home", .box = wide}).button;
 }
 
 }  // namespace Vellamir::WordSearch

@@ -67,13 +67,13 @@ void MenuScreenTemplate(SceneObject& root) {
     AddLogo(root, 308);
 
     menu.dailyChallengeButton = AddDailyChallengeHomeButton(root, Below(690, {CardsWidth, 240})).Get<Button>();
-    menu.themesButton =
-        AddModeCard<GoToThemeScreenButton>(root, {"Themes", LevelMode::Themes, "emoji:🎨", "ThemesScreen/Title", -1});
-    menu.geniusButton =
-        AddModeCard<GoToGeniusScreenButton>(root, {"Genius", LevelMode::Genius, "emoji:🧠", "GeniusScreen/Title", 1});
+    menu.themesButton = AddModeCard<GoToThemeScreenButton>(
+        root, {"Themes", LevelMode::Themes, "GameModeLockedImages/GameModeLocked_Theme", "ThemesScreen/Title", -1});
+    menu.geniusButton = AddModeCard<GoToGeniusScreenButton>(
+        root, {"Genius", LevelMode::Genius, "GameModeLockedImages/GameModeLocked_Genius", "GeniusScreen/Title", 1});
     menu.playButton = AddPlayButton(root);
 
-    const Kit::Box underPlay = Below(1660, {620, 116});
+    const Kit::Box underPlay = Below(1660, {680, 116});
     menu.freeCoinsButton = AddFreeCoinsButton(root, underPlay);
     menu.dailyGiftButton = AddDailyGiftButton(root, underPlay).Owner();
 }
