@@ -15,7 +15,7 @@ class DiscardingBackend final : public Platform::Backend {
     };
 
     std::unique_ptr<Texture> NewTexture(Engine::Vector2Int /*size*/) override { return std::make_unique<NoTexture>(); }
-    void Begin(Engine::Vector2Int /*size*/) override {}
+    void Begin(Engine::Vector2Int /*size*/, Platform::Rows /*changed*/) override {}
     void Draw(Texture& /*texture*/, std::span<const Vertex> /*vertices*/, std::span<const int> /*indices*/) override {}
     void Present() override {}
 };
@@ -29,7 +29,9 @@ double ThreadMilliseconds() {
 }  // namespace
 
 FrameMeter::FrameMeter(Driving::Driver& driver)
-    : driver_(driver), backend_(std::make_unique<DiscardingBackend>()), batcher_(*backend_) {
+    : driver_(driver),
+      backend_(std::make_unique<DiscardingBackend>()),
+      batcher_(*backend_, Platform::LargePictures::InBackground) {
     driver.FrameBegins.Subscribe(this, [this] { frameBegan_ = ThreadMilliseconds(); });
     driver.FrameEnded.Subscribe(this, &FrameMeter::EndFrame);
 }
@@ -40,6 +42,7 @@ std::vector<FrameCost> FrameMeter::Take() {
 
 void FrameMeter::EndFrame() {
     FrameCost cost{.awake = !driver_.IsIdle()};
+    batcher_.CollectPictures();
     next_.Capture();
     if (next_ != shown_) {
         std::swap(next_, shown_);

@@ -9,7 +9,7 @@ bin=${1:-build/release}/bin
 export SDL_RENDER_DRIVER=${2:-software} SDL_AUDIODRIVER=dummy
 work=$(mktemp -d)
 game=
-trap '[ -z "$game" ] || kill "$game"; rm -rf "$work"' EXIT
+trap '[ -z "$game" ] || { kill "$game"; wait "$game"; }; rm -rf "$work"' EXIT
 
 calc() { awk "BEGIN { printf \"$1\", $2 }"; }
 window() { xdotool search --name '^Tessaly$' "$@"; }

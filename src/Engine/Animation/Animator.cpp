@@ -1,6 +1,7 @@
 #include "Engine/Animation/Animator.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "Engine/Core/EngineLog.h"
 #include "Engine/Core/Error.h"
@@ -64,12 +65,17 @@ void Animator::AddTransition(Transition transition) {
     GrowTo(transition.layer).transitions.push_back(std::move(transition));
 }
 
+static bool operator==(Animator::Trigger a, Animator::Trigger b) {
+    return a.isSet == b.isSet;
+}
+
 void Animator::Set(Parameter parameter) {
     const auto existing = std::ranges::find(parameters_, parameter.id, &Parameter::id);
     if (existing == parameters_.end()) {
         parameters_.push_back(parameter);
-    } else {
-        *existing = parameter;
+    } else if (std::exchange(existing->value, parameter.value) == parameter.value) {
+        // Some views repeat their state on every frame, which must not keep the loop from sleeping.
+        return;
     }
     Application::KeepAwake();
 }

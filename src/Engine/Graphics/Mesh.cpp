@@ -57,7 +57,8 @@ void Mesh::Append(const Mesh& other) {
         runs_.push_back(run);
     }
     vertices_.insert(vertices_.end(), other.vertices_.begin(), other.vertices_.end());
-    for (const int index : other.indices_) indices_.push_back(index + vertexOffset);
+    indices_.insert(indices_.end(), other.indices_.begin(), other.indices_.end());
+    for (int& index : std::span(indices_).subspan(indexOffset)) index += vertexOffset;
 }
 
 std::span<const Vertex> Mesh::VerticesOf(std::size_t run) const {

@@ -12,6 +12,7 @@ namespace {
 
 constexpr int PageSize = 2048;
 constexpr int LargestOnPage = 512;
+constexpr int StandInSide = 256;
 constexpr float SmallestSide = 8;
 constexpr float LargestSide = 2048;
 /// Above this, an edge is too small a part of the picture to be worth four times the memory.
@@ -26,7 +27,8 @@ int RungFor(float side) {
 
 }  // namespace
 
-Atlas::Atlas(Backend& backend) : backend_(backend), page_(backend.NewTexture(Vector2Int(PageSize))) {
+Atlas::Atlas(Backend& backend, LargePictures large)
+    : backend_(backend), largePictures_(large), page_(backend.NewTexture(Vector2Int(PageSize))) {
     ClearPage();
 }
 
@@ -41,12 +43,14 @@ void Atlas::ClearPage() {
 
 std::optional<Atlas::Region> Atlas::Find(const Picture& picture, Vector2 shownSize) {
     if (picture.id == PictureId::None) return white_;
-    Pictures& pictures = PerRun<Pictures>();
-    const Key key{picture, RungFor(pictures.LongerSide(picture, shownSize))};
-    if (key.second > LargestOnPage) return FindLarge(key);
+    const Key key{picture, RungFor(PerRun<Pictures>().LongerSide(picture, shownSize))};
+    return key.second > LargestOnPage ? FindLarge(key) : FindSmall(key);
+}
+
+std::optional<Atlas::Region> Atlas::FindSmall(const Key& key) {
     if (const auto found = small_.find(key); found != small_.end()) return found->second;
 
-    const auto region = AddToPage(pictures.Rasterise(picture, key.second));
+    const auto region = AddToPage(PerRun<Pictures>().Rasterise(key.first, key.second));
     if (region) small_.emplace(key, *region);
     return region;
 }
@@ -73,16 +77,39 @@ std::optional<Vector2Int> Atlas::Allocate(Vector2Int size) {
     return Vector2Int(std::exchange(shelf->used, shelf->used + size.x), shelf->top);
 }
 
-Atlas::Region Atlas::FindLarge(const Key& key) {
+std::optional<Atlas::Region> Atlas::FindLarge(const Key& key) {
     auto found = large_.find(key);
-    if (found == large_.end()) {
-        Bitmap bitmap = PerRun<Pictures>().Rasterise(key.first, key.second);
-        if (bitmap.width < 2 || bitmap.height < 2) bitmap = Filters::Padded(bitmap);
-        found = large_.emplace(key, Large{backend_.NewTexture(bitmap.Size()), bitmap.pixels.size()}).first;
-        found->second.texture->Write({}, bitmap);
+    if (found == large_.end() && Order(key)) {
+        found = std::ranges::find(large_, key.first, [](const auto& entry) { return entry.first.first; });
+        if (found == large_.end()) return FindSmall({key.first, StandInSide});
     }
+    if (found == large_.end()) found = AddLarge(key, PerRun<Pictures>().Rasterise(key.first, key.second));
     found->second.lastUsed = frame_;
-    return {found->second.texture.get(), {{0, 0}, {1, 1}}};
+    return Region{found->second.texture.get(), {{0, 0}, {1, 1}}};
+}
+
+bool Atlas::Order(const Key& key) {
+    if (largePictures_ == LargePictures::AtOnce) return false;
+    if (ordered_.contains(key)) return true;
+    auto bitmap = PerRun<Pictures>().RasteriseInBackground(key.first, key.second);
+    return bitmap.valid() && ordered_.emplace(key, std::move(bitmap)).second;
+}
+
+bool Atlas::Collect() {
+    const auto ready = std::ranges::find_if(ordered_, [](const auto& entry) {
+        return entry.second.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    });
+    if (ready == ordered_.end()) return false;
+    const auto order = ordered_.extract(ready);
+    AddLarge(order.key(), order.mapped().get());
+    return true;
+}
+
+std::map<Atlas::Key, Atlas::Large>::iterator Atlas::AddLarge(const Key& key, Bitmap bitmap) {
+    if (bitmap.width < 2 || bitmap.height < 2) bitmap = Filters::Padded(bitmap);
+    auto texture = backend_.NewTexture(bitmap.Size());
+    texture->Write({}, bitmap);
+    return large_.emplace(key, Large{std::move(texture), bitmap.pixels.size(), frame_}).first;
 }
 
 void Atlas::EndFrame() {

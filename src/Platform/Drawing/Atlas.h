@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <map>
 #include <memory>
 #include <optional>
@@ -10,6 +11,9 @@
 #include "Platform/Drawing/Backend.h"
 
 namespace Vellamir::Platform {
+
+/// A large SVG takes several frames' time to rasterise. In the background, another size stands in for it meanwhile.
+enum class LargePictures { AtOnce, InBackground };
 
 /// Keeps rasterised pictures in textures: the small ones side by side on a shared page, the large ones each in its own.
 ///
@@ -24,10 +28,12 @@ public:
         Engine::Rect uv;
     };
 
-    explicit Atlas(Backend& backend);
+    Atlas(Backend& backend, LargePictures large);
 
     /// `shownSize` is in pixels. Nothing when the page has no room left for it; after `ClearPage` there is.
     std::optional<Region> Find(const Engine::Picture& picture, Engine::Vector2 shownSize);
+    /// Takes in a large picture that is ready; false when none is.
+    bool Collect();
     /// Forgets the small pictures. What uses them must have been drawn.
     void ClearPage();
     /// Frees the large pictures that have been unused for longest, as far as they exceed their budget.
@@ -50,14 +56,20 @@ private:
 
     std::optional<Engine::Vector2Int> Allocate(Engine::Vector2Int size);
     std::optional<Region> AddToPage(const Bitmap& bitmap);
-    Region FindLarge(const Key& key);
+    std::optional<Region> FindSmall(const Key& key);
+    std::optional<Region> FindLarge(const Key& key);
+    /// False when it has to be rasterised at once.
+    bool Order(const Key& key);
+    std::map<Key, Large>::iterator AddLarge(const Key& key, Bitmap bitmap);
 
     Backend& backend_;
+    LargePictures largePictures_;
     std::unique_ptr<Backend::Texture> page_;
     std::vector<Shelf> shelves_;
     Region white_;
     std::map<Key, Region> small_;
     std::map<Key, Large> large_;
+    std::map<Key, std::future<Bitmap>> ordered_;
     std::uint64_t frame_ = 0;
 };
 

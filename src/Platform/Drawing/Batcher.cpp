@@ -24,11 +24,11 @@ Backend::Vertex Convert(const Vertex& vertex, const Rect& region) {
 
 }  // namespace
 
-void Batcher::Draw(const DrawList& list) {
+void Batcher::Draw(const DrawList& list, Rows changed) {
     drawCalls_ = 0;
     vertices_.clear();
     indices_.clear();
-    backend_.Begin(list.pixelSize);
+    backend_.Begin(list.pixelSize, changed);
     for (std::size_t run = 0; run < list.mesh.Runs().size(); ++run) Add(list.mesh, run);
     Flush();
     backend_.Present();
@@ -49,7 +49,9 @@ void Batcher::Add(const Mesh& mesh, std::size_t index) {
 
     const int shift = static_cast<int>(vertices_.size()) - run.firstVertex;
     for (const Vertex& vertex : mesh.VerticesOf(index)) vertices_.push_back(Convert(vertex, region->uv));
-    for (const int vertex : mesh.IndicesOf(index)) indices_.push_back(vertex + shift);
+    const std::span<const int> corners = mesh.IndicesOf(index);
+    indices_.insert(indices_.end(), corners.begin(), corners.end());
+    for (int& corner : std::span(indices_).last(corners.size())) corner += shift;
 }
 
 void Batcher::Flush() {

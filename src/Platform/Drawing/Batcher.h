@@ -10,10 +10,13 @@ namespace Vellamir::Platform {
 /// Hands draw lists to a backend, in one call for every stretch that uses the same texture.
 class Batcher {
 public:
-    explicit Batcher(Backend& backend) : backend_(backend), atlas_(backend) {}
+    explicit Batcher(Backend& backend, LargePictures large = LargePictures::AtOnce)
+        : backend_(backend), atlas_(backend, large) {}
 
-    /// Draws and presents a frame.
-    void Draw(const Engine::DrawList& list);
+    /// Draws and presents a frame, which outside `changed` must be like the last.
+    void Draw(const Engine::DrawList& list, Rows changed = {});
+    /// Takes in what has been rasterised in the background. If true, the next frame must be drawn in full.
+    bool CollectPictures() { return atlas_.Collect(); }
     /// Of the last frame.
     int DrawCalls() const { return drawCalls_; }
 

@@ -27,15 +27,17 @@ std::unique_ptr<Backend::Texture> CpuBackend::NewTexture(Engine::Vector2Int size
     return std::make_unique<CpuTexture>(size);
 }
 
-void CpuBackend::Begin(Engine::Vector2Int size) {
+void CpuBackend::Begin(Engine::Vector2Int size, Rows changed) {
     if (frame_.Size() != size) frame_ = Bitmap(size);
-    std::ranges::fill(frame_.pixels, Black);
+    rows_ = {std::min(changed.first, size.y), std::min(changed.end, size.y)};
+    const auto startOf = [this](std::ptrdiff_t row) { return frame_.pixels.begin() + row * frame_.width; };
+    std::fill(startOf(rows_.first), startOf(rows_.end), Black);
 }
 
 void CpuBackend::Draw(Texture& texture, std::span<const Vertex> vertices, std::span<const int> indices) {
     const Bitmap& texels = static_cast<CpuTexture&>(texture).texels;
     for (std::size_t i = 0; i < indices.size(); i += 3) {
-        DrawTriangle(frame_, texels, vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]]);
+        DrawTriangle(frame_, rows_, texels, vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]]);
     }
 }
 

@@ -14,7 +14,7 @@ public:
     explicit CpuBackend(SDL_Window* window = nullptr) : window_(window) {}
 
     std::unique_ptr<Texture> NewTexture(Engine::Vector2Int size) override;
-    void Begin(Engine::Vector2Int size) override;
+    void Begin(Engine::Vector2Int size, Rows changed) override;
     void Draw(Texture& texture, std::span<const Vertex> vertices, std::span<const int> indices) override;
     void Present() override;
 
@@ -23,6 +23,7 @@ public:
 private:
     SDL_Window* window_;
     Bitmap frame_;
+    Rows rows_;
 };
 
 }  // namespace Vellamir::Platform

@@ -22,8 +22,8 @@ Vector2Int Rounded(Vector2 size) {
 
 }  // namespace
 
-PictureId Pictures::Add(Vector2 size, Painter painter) {
-    sources_.push_back({size / std::max(size.x, size.y), std::move(painter)});
+PictureId Pictures::Add(Vector2 size, Painter painter, Threads threads) {
+    sources_.push_back({size / std::max(size.x, size.y), std::move(painter), threads});
     return static_cast<PictureId>(sources_.size());
 }
 
@@ -35,16 +35,25 @@ float Pictures::LongerSide(const Picture& picture, Vector2 shownSize) const {
 
 Bitmap Pictures::Rasterise(const Picture& picture, int longerSide) {
     ++rasterisedCount_;
+    return SourceOf(picture.id).Rasterise(picture, longerSide);
+}
+
+std::future<Bitmap> Pictures::RasteriseInBackground(const Picture& picture, int longerSide) const {
     const Source& source = SourceOf(picture.id);
+    if (source.threads != Threads::Any) return {};
+    return std::async(std::launch::async, &Source::Rasterise, source, picture, longerSide);
+}
+
+Bitmap Pictures::Source::Rasterise(const Picture& picture, int longerSide) const {
     const float reach = ReachOf(picture);
     float scale = static_cast<float>(longerSide) / (1 + 2 * reach);
     if (reach > 0) scale = std::min(scale, MaxHaloPixels / reach);
 
-    Bitmap bitmap = source.painter(Rounded(source.shape * scale));
+    Bitmap bitmap = painter(Rounded(shape * scale));
     if (bitmap.pixels.empty()) return Bitmap({1, 1});
     if (reach > 0) {
         const Vector2 size = bitmap.Size();
-        const Rect area = Rect{{}, size}.Grown(size * reach / source.shape);
+        const Rect area = Rect{{}, size}.Grown(size * reach / shape);
         bitmap = Filters::Resample(bitmap, area, Rounded(area.Size()));
     }
     if (picture.silhouette) {

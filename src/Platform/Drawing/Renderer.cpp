@@ -23,7 +23,7 @@ std::unique_ptr<Backend> BackendFor(SDL_Window* window) {
 
 struct Renderer::State {
     explicit State(SDL_Window* target)
-        : window(target), backend(BackendFor(target)), batcher(std::in_place, *backend) {}
+        : window(target), backend(BackendFor(target)), batcher(std::in_place, *backend, LargePictures::InBackground) {}
 
     SDL_Window* window;
     std::unique_ptr<Backend> backend;
@@ -43,10 +43,12 @@ Engine::Vector2Int Renderer::PixelSize() const {
 }
 
 bool Renderer::DrawScene() {
+    if (state_->batcher->CollectPictures()) Invalidate();
     state_->next.Capture();
     if (state_->next == state_->shown) return false;
+    const Rows changed = Rows::ThatDiffer(state_->shown, state_->next);
     std::swap(state_->next, state_->shown);
-    state_->batcher->Draw(state_->shown);
+    state_->batcher->Draw(state_->shown, changed);
     return true;
 }
 
@@ -55,7 +57,7 @@ void Renderer::Invalidate() {
 }
 
 void Renderer::ReloadTextures() {
-    state_->batcher.emplace(*state_->backend);
+    state_->batcher.emplace(*state_->backend, LargePictures::InBackground);
     Invalidate();
 }
 

@@ -83,7 +83,7 @@ std::optional<SpriteInfo> Sprites::LoadSvg(const std::string& name) const {
     const Vector2 natural = SizeOfSvg(file);
     if (natural.x <= 0 || natural.y <= 0) return std::nullopt;
     const auto paint = [file, natural](Vector2Int size) { return PaintSvg(file, natural, size); };
-    return SpriteInfo{PerRun<Pictures>().Add(natural, paint), natural};
+    return SpriteInfo{PerRun<Pictures>().Add(natural, paint, Pictures::Threads::Any), natural};
 }
 
 std::optional<SpriteInfo> Sprites::LoadIcon(const std::string& name) {

@@ -121,7 +121,7 @@ float EdgeAt(const Vertex& top, const Vertex& bottom, float y) {
 
 }  // namespace
 
-void DrawTriangle(Bitmap& target, const Bitmap& texture, const Vertex& a, const Vertex& b, const Vertex& c) {
+void DrawTriangle(Bitmap& target, Rows rows, const Bitmap& texture, const Vertex& a, const Vertex& b, const Vertex& c) {
     const float doubleArea = (b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y);
     if (!std::isnormal(doubleArea)) return;
     const Shader shader(a, b, c, doubleArea, texture);
@@ -133,8 +133,8 @@ void DrawTriangle(Bitmap& target, const Bitmap& texture, const Vertex& a, const 
     if (middle->y > bottom->y) std::swap(middle, bottom);
     if (top->y > middle->y) std::swap(top, middle);
 
-    const int endRow = FirstPixelFrom(bottom->y, target.height);
-    for (int row = FirstPixelFrom(top->y, target.height); row < endRow; ++row) {
+    const int endRow = FirstPixelFrom(bottom->y, std::min(rows.end, target.height));
+    for (int row = std::max(FirstPixelFrom(top->y, target.height), rows.first); row < endRow; ++row) {
         const float y = static_cast<float>(row) + 0.5F;
         const float bentSide = y < middle->y ? EdgeAt(*top, *middle, y) : EdgeAt(*middle, *bottom, y);
         int first = FirstPixelFrom(EdgeAt(*top, *bottom, y), target.width);

@@ -1,3 +1,6 @@
+#include <functional>
+#include <thread>
+
 #include "Engine/Core/Error.h"
 #include "Engine/Core/PerRun.h"
 #include "Engine/Device/Screen.h"
@@ -75,6 +78,48 @@ TEST_F(BatcherTest, AFrameWithMorePicturesThanThePageHoldsIsDrawnRight) {
     batcher.Draw(list);
     EXPECT_GT(batcher.DrawCalls(), 1);
     for (int index = 0; index < Count; ++index) EXPECT_EQ(backend.Frame().At(index, 0), colorOf(index));
+}
+
+TEST_F(BatcherTest, RedrawingOnlyTheRowsThatDifferGivesTheSameFrame) {
+    SceneObject& letters = *Testing::BuildSampleBoard().Find("Letters");
+    SceneObject& letter = *letters.Children()[40];
+    const std::function<void()> changes[] = {
+        [&] { letter.SetScale(3); },
+        [&] { letter.SetActive(false); },
+        [&] { letter.SetActive(true); },
+        [&] { letters.Children().back()->SetRotation(30); },
+    };
+    Draw();
+    for (const auto& change : changes) {
+        const DrawList before = list;
+        change();
+        list.Capture();
+        const Rows rows = Rows::ThatDiffer(before, list);
+        EXPECT_LT(rows.end - rows.first, list.pixelSize.y / 4);
+        batcher.Draw(list, rows);
+        EXPECT_TRUE(backend.Frame().pixels == RenderScene().pixels);
+    }
+}
+
+TEST_F(BatcherTest, ASmallCopyStandsInWhileALargePictureIsRasterised) {
+    constexpr std::uint32_t Small = 0xFF0000FF;
+    constexpr std::uint32_t Large = 0xFFFF0000;
+    const auto paint = [](Vector2Int size) {
+        Bitmap bitmap(size);
+        std::ranges::fill(bitmap.pixels, size.x < 1000 ? +Small : +Large);
+        return bitmap;
+    };
+    list.pixelSize = {1, 1};
+    list.mesh.Use({PerRun<Pictures>().Add({1, 1}, paint, Pictures::Threads::Any)}, {1000, 1000});
+    list.mesh.AddQuad(CornersOf({{0, 0}, {1, 1}}), Color::White());
+
+    Batcher impatient(backend, LargePictures::InBackground);
+    impatient.Draw(list);
+    EXPECT_EQ(backend.Frame().At(0, 0), Small);
+    while (!impatient.CollectPictures()) std::this_thread::yield();
+    impatient.Draw(list);
+    EXPECT_EQ(backend.Frame().At(0, 0), Large);
+    EXPECT_FALSE(impatient.CollectPictures());
 }
 
 TEST_F(BatcherTest, AScreenshotIsWrittenOrFailsLoudly) {
