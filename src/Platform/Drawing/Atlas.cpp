@@ -11,8 +11,8 @@ using namespace Engine;
 namespace {
 
 constexpr int PageSize = 2048;
-constexpr int LargestOnPage = 512;
-constexpr int StandInSide = 256;
+constexpr int LargestOnPage = 400;
+constexpr int StandInSide = 160;
 constexpr float SmallestSide = 8;
 constexpr float LargestSide = 2048;
 /// Above this, an edge is too small a part of the picture to be worth four times the memory.

@@ -72,7 +72,7 @@ TEST_F(BatcherTest, AFrameWithMorePicturesThanThePageHoldsIsDrawnRight) {
             std::ranges::fill(bitmap.pixels, colorOf(index));
             return bitmap;
         });
-        list.mesh.Use({picture}, {500, 500});
+        list.mesh.Use({picture}, {340, 340});
         list.mesh.AddQuad(CornersOf(Rect::FromSize({index, 0}, {1, 1})), Color::White());
     }
     batcher.Draw(list);
