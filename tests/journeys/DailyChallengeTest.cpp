@@ -14,8 +14,8 @@
 #include "WordSearch/Game/Consumables.h"
 #include "WordSearch/Game/GameSettings.h"
 #include "WordSearch/Game/UserDatas.h"
-#include "WordSearch/UI/Menu/MenuScreen.h"
 #include "WordSearch/Themes/ThemesConfig.h"
+#include "WordSearch/UI/Menu/MenuScreen.h"
 
 namespace Vellamir::Testing {
 namespace {

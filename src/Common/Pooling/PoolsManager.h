@@ -29,7 +29,9 @@ public:
         return Engine::PerRun<State>().namesToCustomPools.try_emplace(poolName, poolName).first->second;
     }
 
-    static int GetNPooledInstanceInCustomPool(const std::string& name) { return GetCustomPool(name).GetNPooledObjects(); }
+    static int GetNPooledInstanceInCustomPool(const std::string& name) {
+        return GetCustomPool(name).GetNPooledObjects();
+    }
     static bool HasInstanceInCustomPool(const std::string& name) { return GetCustomPool(name).HasInstance(); }
     static T GetInstanceFromCustomPool(const std::string& name) { return GetCustomPool(name).GetInstance(); }
     static std::vector<T> GetAllInstancesFromCustomPool(const std::string& name) {

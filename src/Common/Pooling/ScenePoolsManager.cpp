@@ -101,8 +101,9 @@ SceneObject& ScenePoolsManager::GlobalPool() {
 }
 
 SceneObject& ScenePoolsManager::GetPool(const std::string& type, const std::optional<std::string>& customPool) {
-    return GetOrAddChild(GetOrAddChild(GlobalPool(), type),
-                         customPool ? "[CustomPool] " + StringExtension::StringAfterLast(*customPool, "/") : "[MainPool]");
+    return GetOrAddChild(
+        GetOrAddChild(GlobalPool(), type),
+        customPool ? "[CustomPool] " + StringExtension::StringAfterLast(*customPool, "/") : "[MainPool]");
 }
 
 void ScenePoolsManager::OnEnterInPool(const std::string& type, SceneObject& object,

@@ -23,10 +23,14 @@ std::vector<std::shared_ptr<IAnimatorControllerParameterValue>> GetAnimatorContr
 
 std::shared_ptr<IAnimatorControllerParameterValue> GetParameterValue(const Engine::Animator::Parameter& parameter) {
     const auto& [id, value] = parameter;
-    if (const auto* real = std::get_if<float>(&value)) return std::make_shared<AnimatorControllerFloatParameterValue>(id, *real);
-    if (const auto* whole = std::get_if<int>(&value)) return std::make_shared<AnimatorControllerIntParameterValue>(id, *whole);
-    if (const auto* flag = std::get_if<bool>(&value)) return std::make_shared<AnimatorControllerBoolParameterValue>(id, *flag);
-    return std::make_shared<AnimatorControllerTriggerParameterValue>(id, std::get<Engine::Animator::Trigger>(value).isSet);
+    if (const auto* real = std::get_if<float>(&value))
+        return std::make_shared<AnimatorControllerFloatParameterValue>(id, *real);
+    if (const auto* whole = std::get_if<int>(&value))
+        return std::make_shared<AnimatorControllerIntParameterValue>(id, *whole);
+    if (const auto* flag = std::get_if<bool>(&value))
+        return std::make_shared<AnimatorControllerBoolParameterValue>(id, *flag);
+    return std::make_shared<AnimatorControllerTriggerParameterValue>(id,
+                                                                     std::get<Engine::Animator::Trigger>(value).isSet);
 }
 
 }  // namespace Vellamir::Common::AnimatorTools

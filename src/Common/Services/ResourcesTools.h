@@ -6,7 +6,6 @@
 
 #include "Engine/Core/TypeName.h"
 #include "Engine/Json/Json.h"
-#include "Engine/Json/Json.h"
 #include "Engine/Scene/Resources.h"
 #include "Engine/Scene/Template.h"
 #include "Engine/Tasks/Task.h"

@@ -44,7 +44,8 @@ class ListValueRandomizer final : public ListValueRandomizerBase {
 public:
     /// Without amounts, each value comes once. Throws when there is no value, or not one amount for each.
     explicit ListValueRandomizer(std::vector<T> toRandomize, std::optional<std::vector<int>> amountPerIndex = {})
-        : ListValueRandomizerBase(toRandomize.size(), std::move(amountPerIndex)), toRandomize_(std::move(toRandomize)) {}
+        : ListValueRandomizerBase(toRandomize.size(), std::move(amountPerIndex)),
+          toRandomize_(std::move(toRandomize)) {}
 
     /// One draw, outside any round.
     static T RandomValue(const std::vector<T>& list) { return list[RandomIndex(list.size())]; }

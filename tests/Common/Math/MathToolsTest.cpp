@@ -1,10 +1,9 @@
-#include "Common/Math/MathTools.h"
-
 #include <climits>
 #include <numeric>
 
 #include <gmock/gmock.h>
 
+#include "Common/Math/MathTools.h"
 #include "Common/Math/QuaternionTools.h"
 #include "Common/Math/Vector2Tools.h"
 #include "Common/Math/Vector3Tools.h"
@@ -58,9 +57,9 @@ TEST_F(MathToolsTest, RandomSplitsAddUpAndWeightsCount) {
 
 TEST_F(MathToolsTest, SegmentsMeetWhenTheyCrossTouchOrOverlap) {
     const std::vector<std::tuple<Vector2, Vector2, Vector2, std::optional<Vector2>>> fromOrigin{
-        {{2, 0}, {1, -1}, {1, 1}, {{1, 0}}}, {{2, 0}, {2, 0}, {2, 2}, {{2, 0}}}, {{2, 0}, {0, 1}, {2, 1}, {}},
-        {{4, 0}, {6, 0}, {2, 0}, {{3, 0}}},  {{2, 0}, {2, 0}, {4, 0}, {{2, 0}}}, {{4, 0}, {5, 0}, {6, 0}, {}},
-        {{1, 1}, {1, 0}, {0, 1}, {{.5, .5}}}, {{0, 0}, {-1, 0}, {1, 0}, {}},     {{2, 0}, {1, 1}, {1, 2}, {}},
+        {{2, 0}, {1, -1}, {1, 1}, {{1, 0}}},  {{2, 0}, {2, 0}, {2, 2}, {{2, 0}}}, {{2, 0}, {0, 1}, {2, 1}, {}},
+        {{4, 0}, {6, 0}, {2, 0}, {{3, 0}}},   {{2, 0}, {2, 0}, {4, 0}, {{2, 0}}}, {{4, 0}, {5, 0}, {6, 0}, {}},
+        {{1, 1}, {1, 0}, {0, 1}, {{.5, .5}}}, {{0, 0}, {-1, 0}, {1, 0}, {}},      {{2, 0}, {1, 1}, {1, 2}, {}},
     };
     for (const auto& [end, otherStart, otherEnd, expected] : fromOrigin) {
         Vector2 point{9, 9};

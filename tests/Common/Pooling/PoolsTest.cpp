@@ -33,7 +33,8 @@ TEST_F(PoolsTest, PlainPoolsAreQueuesWithoutRepeats) {
     for (const int value : {3, 1, 3, 2}) PoolsManager<int>::AddObjectInPool(value);
     EXPECT_EQ(PoolsManager<int>::GetInstance(), 3);
     EXPECT_THAT(PoolsManager<int>::GetAllInstances(), testing::ElementsAre(1, 2));
-    EXPECT_THAT([] { PoolsManager<int>::GetInstanceFromCustomPool("Bubbles"); }, ThrowsWith("Pool \"Bubbles\" is empty"));
+    EXPECT_THAT([] { PoolsManager<int>::GetInstanceFromCustomPool("Bubbles"); },
+                ThrowsWith("Pool \"Bubbles\" is empty"));
 }
 
 TEST_F(PoolsTest, ComponentsAreParkedUntilTaken) {

@@ -1,7 +1,6 @@
-#include "Common/Services/ResourcesTools.h"
-
 #include "Common/Services/ComponentTools.h"
 #include "Common/Services/ResourcesManager.h"
+#include "Common/Services/ResourcesTools.h"
 #include "Common/Services/TransformExtensions.h"
 #include "Common/Timing/Stopwatch.h"
 #include "Support/EngineTest.h"
@@ -69,7 +68,8 @@ TEST_F(ResourcesToolsTest, ComponentsAreCopiedAndFoundByDepth) {
     copy.Owner().AddChild("Grandchild").Add<Stopwatch>();
     using TransformExtensions::GetComponentsInChildrenNoDeeperThan;
     EXPECT_TRUE(GetComponentsInChildrenNoDeeperThan<Stopwatch>(top, 0, false).empty());
-    EXPECT_EQ(GetComponentsInChildrenNoDeeperThan<Stopwatch>(top, 1, true), (std::vector<Engine::Handle<Stopwatch>>{top, copy}));
+    EXPECT_EQ(GetComponentsInChildrenNoDeeperThan<Stopwatch>(top, 1, true),
+              (std::vector<Engine::Handle<Stopwatch>>{top, copy}));
 }
 
 }  // namespace

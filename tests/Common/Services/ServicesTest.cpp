@@ -143,8 +143,10 @@ TEST_F(ServicesTest, ApplicationEventsAreRelayedAcrossScenes) {
 TEST_F(ServicesTest, ASecondMainComponentActsByItsMode) {
     using enum MainComponentMode;
     for (const auto& [mode, secondIsMain, firstLives, secondLives] :
-         {std::tuple{ReplaceExisting, true, false, true}, {DestroySelfIfAlreadyExists, false, true, false},
-          {SetSelfAsNoMainIfAlreadyExists, false, true, true}, {SetOtherAsNoMainIfAlreadyExists, true, true, true}}) {
+         {std::tuple{ReplaceExisting, true, false, true},
+          {DestroySelfIfAlreadyExists, false, true, false},
+          {SetSelfAsNoMainIfAlreadyExists, false, true, true},
+          {SetOtherAsNoMainIfAlreadyExists, true, true, true}}) {
         const Engine::Handle first = SceneObject::Create("First").Add<Camera>(ReplaceExisting);
         first->SetIsMain(true);
         const Engine::Handle second = SceneObject::Create("Second").Add<Camera>(mode);

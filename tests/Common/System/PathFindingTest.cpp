@@ -43,7 +43,8 @@ protected:
 
     std::vector<std::string> Paths(std::string_view available, char from, char to) {
         std::vector<std::string> paths;
-        for (const auto& path : CellsPath<Cell>::GetSeveralCellsPathesFromCellToCell(Cells(available), &cells[from], &cells[to])) {
+        for (const auto& path :
+             CellsPath<Cell>::GetSeveralCellsPathesFromCellToCell(Cells(available), &cells[from], &cells[to])) {
             paths.push_back(Names(path));
         }
         return paths;

@@ -47,7 +47,9 @@ TEST_F(ValueToolsTest, CutsAndStripsTexts) {
 }
 
 TEST_F(ValueToolsTest, FillsNamedPlaceholders) {
-    const auto fill = [](std::string_view text) { return FormatWithTemplate(text, {{"Coins", 5}, {"Who", "{Coins}"}}); };
+    const auto fill = [](std::string_view text) {
+        return FormatWithTemplate(text, {{"Coins", 5}, {"Who", "{Coins}"}});
+    };
     EXPECT_EQ(fill("{Coins} {{Coins}} {{{Coins}}} {Who} {} } {"), "5 {Coins} {5} {Coins} {} } {");
     EXPECT_THAT([&] { fill("{Coins}}"); }, ThrowsWith("Unbalanced braces"));
     EXPECT_THAT([&] { fill("{Missing}"); }, ThrowsWith("Not found: Missing"));

@@ -1,6 +1,5 @@
-#include "Common/Timing/Scheduler.h"
-
 #include "Common/Timing/DateTimeNowProvider.h"
+#include "Common/Timing/Scheduler.h"
 #include "Common/Timing/SystemDateTimeProvider.h"
 #include "Support/EngineTest.h"
 #include "Support/ThrowsWith.h"
@@ -23,7 +22,8 @@ protected:
             asset.delay = Engine::TimeSpan::FromHours(1);
             asset.dateTimeProvider = SystemDateTimeProvider::Instance();
         });
-        scheduler->IsScheduledTimeUpdated.Subscribe([this](Scheduler& sender) { reports.push_back(sender.IsScheduledTime()); });
+        scheduler->IsScheduledTimeUpdated.Subscribe(
+            [this](Scheduler& sender) { reports.push_back(sender.IsScheduledTime()); });
         scheduler->Initialize();
         RunFor(1);
         EXPECT_THAT([&] { scheduler->IsScheduledTime(); }, Testing::ThrowsWith("Scheduler \"Gift\" is not"));

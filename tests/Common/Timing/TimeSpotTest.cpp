@@ -1,5 +1,3 @@
-#include "Common/Timing/TimeSpot.h"
-
 #include <set>
 
 #include <gmock/gmock.h>
@@ -7,6 +5,7 @@
 #include "Common/Timing/DateTimeExtension.h"
 #include "Common/Timing/DayTime.h"
 #include "Common/Timing/TimeRange.h"
+#include "Common/Timing/TimeSpot.h"
 #include "Engine/Core/Error.h"
 #include "Support/EngineTest.h"
 

@@ -1,10 +1,9 @@
-#include "Common/Timing/Timer.h"
-
 #include <gmock/gmock.h>
 
 #include "Common/AsyncTools/MethodTools.h"
 #include "Common/Timing/APlayableAsyncComponent.h"
 #include "Common/Timing/Metronome.h"
+#include "Common/Timing/Timer.h"
 #include "Engine/Core/Error.h"
 #include "Engine/Time/Time.h"
 #include "Support/EngineTest.h"
@@ -35,7 +34,8 @@ struct Film final : APlayableAsyncComponent {
 
 TEST(PlayableTest, InitialisesOnLeavingNoneAndReportsEachChangeOnce) {
     Tape tape;
-    tape.StateUpdated().Subscribe([&](IPlayable& sender) { tape.trace += std::to_string(static_cast<int>(sender.State())) + " "; });
+    tape.StateUpdated().Subscribe(
+        [&](IPlayable& sender) { tape.trace += std::to_string(static_cast<int>(sender.State())) + " "; });
     tape.Reset();
     EXPECT_TRUE(tape.Play());
     EXPECT_FALSE(tape.Play());

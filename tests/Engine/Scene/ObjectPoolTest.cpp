@@ -1,5 +1,4 @@
 #include "Engine/Scene/ObjectPool.h"
-
 #include "Support/EngineTest.h"
 
 namespace Vellamir::Engine {

@@ -1,8 +1,7 @@
-#include "Engine/Text/Csv.h"
-
 #include <gtest/gtest.h>
 
 #include "Engine/Core/Error.h"
+#include "Engine/Text/Csv.h"
 
 namespace Vellamir::Engine {
 namespace {

@@ -1,8 +1,7 @@
-#include "Engine/Text/Format.h"
-
 #include <gtest/gtest.h>
 
 #include "Engine/Core/Error.h"
+#include "Engine/Text/Format.h"
 #include "Engine/Time/DateTime.h"
 
 namespace Vellamir::Engine {
@@ -20,10 +19,9 @@ TEST(FormatTest, FillsItemsOfEveryKind) {
 
 TEST(FormatTest, LaysNumbersOutByPattern) {
     const std::vector<std::tuple<double, const char*, const char*>> cases{
-        {16.66, "0.0", "16.7"}, {59.5, "0.", "60"},       {2.5, "0", "3"},
-        {2.675, "F2", "2.68"},  {-0.04, "0.0", "0.0"},    {999.96, "#,0.0", "1,000.0"},
-        {0.5, "#.##", ".5"},    {3, "x0.## s", "x3 s"},   {-1234567, "N0", "-1,234,567"},
-        {NAN, "00", "NaN"},     {1e-300, "0.00", "0.00"},
+        {16.66, "0.0", "16.7"},         {59.5, "0.", "60"},           {2.5, "0", "3"},          {2.675, "F2", "2.68"},
+        {-0.04, "0.0", "0.0"},          {999.96, "#,0.0", "1,000.0"}, {0.5, "#.##", ".5"},      {3, "x0.## s", "x3 s"},
+        {-1234567, "N0", "-1,234,567"}, {NAN, "00", "NaN"},           {1e-300, "0.00", "0.00"},
     };
     for (const auto& [number, pattern, text] : cases) EXPECT_EQ(FormatNumber(number, pattern), text);
 }

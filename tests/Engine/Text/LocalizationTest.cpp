@@ -1,8 +1,7 @@
-#include "Engine/Text/Localization.h"
-
 #include <gmock/gmock.h>
 
 #include "Engine/Core/Error.h"
+#include "Engine/Text/Localization.h"
 #include "Support/EngineTest.h"
 
 namespace Vellamir::Engine::Localization {

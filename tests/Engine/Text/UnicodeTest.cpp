@@ -1,6 +1,6 @@
-#include "Engine/Text/Unicode.h"
-
 #include <gtest/gtest.h>
+
+#include "Engine/Text/Unicode.h"
 
 namespace Vellamir::Engine::Unicode {
 namespace {

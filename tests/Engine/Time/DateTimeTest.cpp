@@ -1,6 +1,5 @@
-#include "Engine/Time/DateTime.h"
-
 #include "Engine/Core/Error.h"
+#include "Engine/Time/DateTime.h"
 #include "Support/EngineTest.h"
 #include "Support/TimeZone.h"
 
