@@ -64,9 +64,11 @@ void Bot::PlayThemeBoards(std::string_view mode, int count) {
     player_.GoToMenu();
 }
 
-/// The first round fills the caches and pools. Those after it must leave nothing behind.
+/// The first rounds fill the caches and pools: every difficulty of the theme, the genius rotation, the glyphs of new
+/// words. The rounds after them must leave nothing behind.
 void Bot::CheckForGrowth(int boardsPerRound) {
-    constexpr int Rounds = 3;
+    constexpr int WarmUpRounds = 3;
+    constexpr int MeasuredRounds = 3;
     // The ledger's own entries, and the odd glyph that had not been drawn yet.
     constexpr std::int64_t BytesPerBoard = 2048;
 
@@ -75,10 +77,11 @@ void Bot::CheckForGrowth(int boardsPerRound) {
         PlayThemeBoards("Genius", boardsPerRound);
         return MeasureInMenu(fmt::format("themes and genius {}", round));
     };
-    const Footprint first = playRound(1);
+    Footprint first;
+    for (int round = 1; round <= WarmUpRounds; ++round) first = playRound(round);
     const int boardsBefore = boardsWon_;
     Footprint last;
-    for (int round = 2; round <= Rounds; ++round) last = playRound(round);
+    for (int round = WarmUpRounds + 1; round <= WarmUpRounds + MeasuredRounds; ++round) last = playRound(round);
 
     if (last.objects > first.objects || last.components > first.components) throw Fault("Live objects have grown");
     const std::int64_t growth = (last.heapBytes - first.heapBytes) / (boardsWon_ - boardsBefore);

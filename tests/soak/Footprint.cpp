@@ -11,10 +11,18 @@
 namespace Vellamir::Soak {
 namespace {
 
-std::int64_t CountFrom(const Engine::SceneObject& object) {
-    std::int64_t count = 1;
-    for (const auto& child : object.Children()) count += CountFrom(*child);
-    return count;
+/// The sound system keeps as many sources as ever played at once, for reuse: a peak, not a leak.
+bool IsPooledSound(const Engine::SceneObject& object) {
+    return object.Name() == "SoundsManager::AudioSource Instance";
+}
+
+void CountFrom(const Engine::SceneObject& object, Footprint& footprint) {
+    if (IsPooledSound(object)) {
+        footprint.components -= std::ssize(object.Components());
+        return;
+    }
+    ++footprint.objects;
+    for (const auto& child : object.Children()) CountFrom(*child, footprint);
 }
 
 std::size_t HeapBytes() {
@@ -32,7 +40,7 @@ Footprint Footprint::Measure() {
     const Engine::Stage& stage = Engine::Stage::Current();
     Footprint footprint{.components = static_cast<std::int64_t>(stage.LiveComponentCount()),
                         .heapBytes = static_cast<std::int64_t>(HeapBytes())};
-    for (const auto& root : stage.Roots()) footprint.objects += CountFrom(*root);
+    for (const auto& root : stage.Roots()) CountFrom(*root, footprint);
     return footprint;
 }
 

@@ -14,7 +14,8 @@ struct Trial {
     /// The arguments of tessaly-soak that run it again.
     std::string replay;
     Driving::DriverOptions options;
-    Engine::LogLevel worstAllowed = Engine::LogLevel::Info;
+    /// Warnings stand for situations that the game repairs by itself (a board short of blocks, say); errors are faults.
+    Engine::LogLevel worstAllowed = Engine::LogLevel::Warning;
     std::function<void(Session&)> play;
 };
 

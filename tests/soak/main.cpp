@@ -36,7 +36,6 @@ std::vector<Trial> MonkeyTrials(const Flags& flags) {
         trials.push_back({.name = fmt::format("seed-{}", seed),
                           .replay = fmt::format("monkey --first {} --minutes {}", seed, flags.minutes),
                           .options = Monkey::OptionsFor(seed),
-                          .worstAllowed = Engine::LogLevel::Info,
                           .play = [seed, time](Session& session) { Monkey(session, seed).Play(time); }});
     }
     return trials;
