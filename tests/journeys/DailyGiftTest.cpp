@@ -3,6 +3,7 @@
 #include "Common/Configs/LocalConfigManager.h"
 #include "Common/Saves/SaveManager.h"
 #include "WordSearch/CurrencyWallet/CurrencyWallet.h"
+#include "WordSearch/DailyGift/DailyGiftButtonHandler.h"
 #include "WordSearch/DailyGift/DailyGiftSystem.h"
 #include "WordSearch/UI/TopBar/TopBar.h"
 #include "journeys/JourneyTest.h"
@@ -105,6 +106,28 @@ TEST_F(DailyGiftTest, ItIsPaidAndClosesThoughTheCoinsCannotFly) {
     WordSearch::TopBar::Instance()->CoinsWallet->currencyMovementsSettings.clear();
     EXPECT_EQ(Collect("Gift1"), 25);
     EXPECT_EQ(log.Take("no settings for the movement"), 1);
+}
+
+TEST_F(DailyGiftTest, TwoPopupsPayTodaysGiftOnce) {
+    StartAtLevel(5);
+    Restart(Ending::Quit, 24h);
+    WaitForPopup("DailyGiftPopup");
+    Tap("Gift1");
+    Wait(5);
+
+    // The menu's button can bring a second one up while the first waits to be collected.
+    WordSearch::ShowDailyGiftPopup();
+    Wait(1);
+    const int before = Amount("Coin");
+    Tap("Gift2");
+    Wait(5);
+    Tap("Collect");
+    Wait(3);
+    EXPECT_EQ(Amount("Coin"), before + 25);
+
+    Tap("Collect");
+    WaitForNoPopup();
+    EXPECT_EQ(Amount("Coin"), before + 25);
 }
 
 }  // namespace

@@ -117,6 +117,11 @@ void DailyGiftPopup::RevealReward() {
 Task<> DailyGiftPopup::Collect() {
     const int coins = std::exchange(amount_, 0);
     if (coins == 0) co_return;
+    // Checked again: a second gift popup, opened from the menu's button meanwhile, may have collected today's gift.
+    if (!DailyGiftSystem::Instance().HasGiftAvailable()) {
+        Close();
+        co_return;
+    }
     DailyGiftSystem::Instance().MarkGiftAsCollected();
     Consumables::Add(Consumable::Coin, coins, SourceType::Reward, "dailyGift");
 
