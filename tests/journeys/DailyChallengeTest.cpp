@@ -290,6 +290,20 @@ TEST_F(DailyChallengeTest, OneLaunchRunsAtATimeAndIsDroppedWithItsScreen) {
     EXPECT_EQ(boards, 1);
 }
 
+TEST_F(DailyChallengeTest, AClockSetBackBeforeTheChallengeOpenedStartsNothing) {
+    StartWithChain("[]");
+    Chain().StartCurrentChallenge("challenge_1");
+    Chain().MarkCurrentChallengeAsSucceeded();
+    driver.Skip(TomorrowAtSeven().AddHours(1) - DateTime::Now());
+
+    OpenDaily();
+    driver.Clock().SetUtcNow(driver.Clock().UtcNow() - std::chrono::hours(2));
+    Tap("Play");
+    Wait(4);
+    EXPECT_EQ(Chain().ChainState(), ChainState::PendingNewChallenge);
+    EXPECT_TRUE(Shows("Next challenge in"));
+}
+
 TEST_F(DailyChallengeTest, ThePlayButtonOutlivesAFailedGeneration) {
     // No word fits a single cell.
     SetChainConfig(

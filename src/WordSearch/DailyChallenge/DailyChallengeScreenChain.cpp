@@ -35,10 +35,12 @@ struct Daily {
     Handle<Common::BaseScreen> launchScreen;
 };
 
-/// The player is still where they asked for the board, and no other board has ended there meanwhile.
+/// The player is still where they asked for the board, no other board has ended there meanwhile, and the clock has not
+/// been set back to before the challenge opened.
 bool IsStillWanted(Handle<Common::BaseScreen> askedFrom) {
     const BoardPhase phase = GameManager::Instance()->Phase();
-    return askedFrom == UIManager::TryGetScreen() && phase != BoardPhase::Completed && phase != BoardPhase::TimedOut;
+    return askedFrom == UIManager::TryGetScreen() && phase != BoardPhase::Completed && phase != BoardPhase::TimedOut &&
+           Common::IsPlayable(DailyChallengeScreen::ChainStateManager().ChainState());
 }
 
 Task<> PlayAfresh(const std::shared_ptr<BoardConfig>& board) {
@@ -80,6 +82,11 @@ Task<> DailyChallengeScreen::LaunchDailyChallenge() {
     Daily& daily = PerRun<Daily>();
     // One that was asked from an earlier screen will be dropped, so it holds nothing up.
     if (daily.launch.IsPending() && daily.launchScreen == UIManager::TryGetScreen()) return daily.launch;
+    // A button drawn before the clock was set back can still offer a challenge that is no longer open.
+    if (!Common::IsPlayable(daily.chain->ChainState())) {
+        Common::Log::Info("The daily challenge is not open any more");
+        return CompletedTask();
+    }
     daily.launchScreen = UIManager::TryGetScreen();
     return daily.launch = Launch(daily.chain->ChainState());
 }
