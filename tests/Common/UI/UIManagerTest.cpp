@@ -172,6 +172,19 @@ TEST_F(UIManagerTest, APopupIsModalAndAnswersAsItCloses) {
     EXPECT_TRUE(trace.empty());
 }
 
+TEST_F(UIManagerTest, ADirectCloseRemovesAPopupWithoutAnsweringItsCaller) {
+    auto& popup = UIManager::AddPopup<MessagePopup>();
+    const Handle<MessagePopup> handle(popup);
+    const auto closed = popup.OpenAndWaitClose();
+    RunFor(1);
+    popup.DirectClose();
+    RunFor(1);
+    EXPECT_FALSE(handle);
+    EXPECT_FALSE(closed.IsCompleted());
+    Tap(Corner);
+    EXPECT_THAT(trace, ElementsAre("A clicked"));
+}
+
 TEST_F(UIManagerTest, APopupAddedInsideAStateReportSurvivesItsDirectClose) {
     std::optional<Task<UnlockPopup::Result>> result;
     auto& earlier = UIManager::AddPopup<MessagePopup>();

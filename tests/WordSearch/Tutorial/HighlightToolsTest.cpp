@@ -1,4 +1,5 @@
 #include "Engine/Core/Error.h"
+#include "Engine/Device/Screen.h"
 #include "Engine/Scene/Template.h"
 #include "Engine/Widgets/Button.h"
 #include "Support/EngineTest.h"
@@ -69,6 +70,13 @@ TEST_F(HighlightToolsTest, APointerTurnsToEachEdgeAndASecondCloseSparesTheNextOn
         pointer.Close();
         previous = pointer;
     }
+
+    // A centred bubble keeps the offset it had when it was placed, however many frames it is placed again.
+    auto& centred = Template("Pointer", FTUEPopupTemplate).Instantiate<FTUEPopup>();
+    const Vector2 offset = centred.textContainer->AnchoredPosition();
+    centred.Init("Read me", target, 31, FTUEPopup::TextPosition::Center, Top);
+    Step(3);
+    EXPECT_EQ(centred.textContainer->WorldPosition(), Screen::LogicalRect.Center() - offset);
 }
 
 }  // namespace
