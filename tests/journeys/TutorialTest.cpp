@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "Common/Saves/SaveManager.h"
 #include "Common/UI/Screens/UIManager.h"
 #include "WordSearch/Game/GameManager.h"
@@ -18,6 +20,18 @@ protected:
     static Driving::WordState Word(int index) { return GameState::Board().value().words.at(index); }
     static Engine::SceneObject& Hand() { return UIManager::GetScreen<GameScreen>().TutorialHand()->Owner(); }
     static bool IsDarkened() { return static_cast<bool>(UIManager::Root()->Find("TutoFocusContainer")); }
+
+    /// How far the sentence sits above the word's higher end; below it when negative.
+    static float TextHeightOverWord(int index) {
+        const float higherEnd = std::max(Word(index).from.ToWorld().y, Word(index).to.ToWorld().y);
+        return UIManager::GetScreen<GameScreen>().tutorialTextBox->WorldPosition().y - higherEnd;
+    }
+    static bool TouchesTopRow(int index) {
+        for (const WordPosition& word : GameManager::Instance()->Board()->WordPositions()) {
+            if (word.word == Word(index).word) return word.MinPosition().y == 0;
+        }
+        return false;
+    }
 
     /// Whether a sentence names the word; the list shows it alone.
     static bool Names(int index) { return Shows(" " + Word(index).word); }
@@ -42,6 +56,8 @@ TEST_P(TutorialLanguageTest, IsWalkedThroughTheFirstBoardOnce) {
         Shot("tutorial-" + std::to_string(index + 1) + "-" + language);
         EXPECT_TRUE(Names(index));
         EXPECT_TRUE(IsDarkened());
+        // Clear of the word, and inside the grid when the word is on its first row.
+        EXPECT_NEAR(TextHeightOverWord(index), TouchesTopRow(index) ? -300 : 300, 1);
         WaitForHandAt(Word(index).to);
         FindWord(Word(index).word);
     }
