@@ -78,8 +78,11 @@ std::optional<std::string> Occasion(SourceType type, std::string_view source) {
 }
 
 void Book(Consumable consumable, SourceType type, std::string_view source) {
-    const auto game = GameManager::Instance();
-    const bool isBoughtBooster = type != SourceType::Reward && game && game->Board() && source == game->Board()->ID();
+    // A booster that is bought or watched for is used as it comes, and names the board it was for: one that may have
+    // been left by the time its advert ends.
+    const bool isBooster = consumable == Consumable::Hint || consumable == Consumable::Fan;
+    const bool isBoughtBooster = isBooster && (type == SourceType::SoftCurrencyPurchase || type == SourceType::Ads) &&
+                                 source != "board" && !source.ends_with("_doubled") && !source.starts_with("mission_");
     if (isBoughtBooster) return;
 
     const auto occasion = Occasion(type, source);
