@@ -247,9 +247,13 @@ TEST_F(MissionsTest, FinishedMissionsLeaveTheSharedDayAndTimeAlone) {
     SaveManager::SetFloat(PlayHistory::CumulativeTimeKey, 30);
     Play();
     Visible().back()->SetTo(Done);
-    const auto claimed = Visible().front();
-    claimed->SetTo(Done);
-    claimed->ClaimReward(false);
+    for (const auto& claimed : {Visible()[0], Visible()[2]}) {
+        claimed->SetTo(Done);
+        claimed->ClaimReward(false);
+    }
+    // Only the fans mission is still under way, and only it still listens to the board.
+    EXPECT_FALSE(GameManager::Instance()->HintUsed.HasSubscribers());
+    EXPECT_TRUE(GameManager::Instance()->FanUsed.HasSubscribers());
     SolveBoard();
     EXPECT_EQ(SaveManager::GetFloat(PlayHistory::CumulativeTimeKey), 30);
     EXPECT_FALSE(SaveManager::TryGetObject<DateTime>(PlayHistory::LastGameKey));
