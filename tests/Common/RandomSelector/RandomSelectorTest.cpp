@@ -108,6 +108,18 @@ TEST_F(RandomSelectorTest, ASpinStopsOnTheChosenSectorAndEndsWhenTheScreenGoes) 
     EXPECT_THAT(host.trace, testing::ElementsAre("2", "ended"));
 }
 
+TEST_F(RandomSelectorTest, EverySpinStopsOnItsSectorEitherWayRound) {
+    OpenView();
+    for (const ClockDirection direction : {ClockDirection::Clockwise, ClockDirection::Counterclockwise}) {
+        spinner->rotateDirection = direction;
+        for (const int index : {3, 0, 4, 1}) {
+            const Task<> spin = spinner->AnimToSelectedAsync(index, {});
+            RunFor(5);
+            EXPECT_EQ(HitTest(At(0, 250)).Get(), &host.wheel->GetSectorAt(index).Owner()) << index;
+        }
+    }
+}
+
 TEST_F(RandomSelectorTest, ABadIndexDoesNotBlockTheNextSpin) {
     OpenView();
     EXPECT_THROW(spinner->AnimToSelectedAsync(5, {}).Result(), OutOfRangeError);
