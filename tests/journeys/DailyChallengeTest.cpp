@@ -282,8 +282,8 @@ TEST_F(DailyChallengeTest, OneLaunchRunsAtATimeAndIsDroppedWithItsScreen) {
 
     int boards = 0;
     const auto counting = Common::UIManager::ScreenOpened().Subscribe([&] { ++boards; });
-    DailyChallengeScreen::LaunchDailyChallenge();
-    DailyChallengeScreen::LaunchDailyChallenge();
+    const Engine::Task<> launch = DailyChallengeScreen::LaunchDailyChallenge();
+    EXPECT_TRUE(DailyChallengeScreen::LaunchDailyChallenge() == launch) << "A second request joins the first";
     WaitForScreen("GameScreen");
     Wait(4);
     Common::UIManager::ScreenOpened().Unsubscribe(counting);
