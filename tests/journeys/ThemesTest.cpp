@@ -139,6 +139,28 @@ TEST_F(ThemesTest, ChangingDifficultyOrGoingBackDropsTheBoardBeingGenerated) {
     EXPECT_EQ(GameState::Screen(), "MenuScreen");
 }
 
+TEST_F(ThemesTest, GoingBackAsTheBoardArrivesStaysInTheMenu) {
+    Open("Themes", 16);
+    // Timed once: the same board takes as long to make again.
+    const Engine::Seconds start = driver.Clock().Elapsed();
+    Tap("Theme farm");
+    WaitUntil([] { return GameState::Screen() != "ThemesScreen"; });
+    const Engine::Seconds making = driver.Clock().Elapsed() - start;
+    WaitForScreen("GameScreen");
+    Tap("Pause");
+    Tap("Home");
+    WaitForScreen("ThemesScreen");
+
+    // Back a moment before it comes: the list is still there, closing, when it does.
+    const Engine::Seconds again = driver.Clock().Elapsed();
+    Tap("Theme farm");
+    driver.Wait(making - Engine::Seconds(0.15) - (driver.Clock().Elapsed() - again));
+    ASSERT_EQ(GameState::Screen(), "ThemesScreen");
+    Tap("Back");
+    Wait(3);
+    EXPECT_EQ(GameState::Screen(), "MenuScreen");
+}
+
 TEST_F(ThemesTest, TheTilesWorkAgainAfterAFailedGeneration) {
     Open("Themes", 16);
     ThemesConfig::Instance()->ParseConfig(
