@@ -20,6 +20,24 @@ utf8proc_category_t Category(char32_t codePoint) {
     return utf8proc_category(static_cast<utf8proc_int32_t>(codePoint));
 }
 
+/// Invalid bytes each count as one replacement character.
+template <class Visit>
+void ForEachCodePoint(std::string_view text, Visit visit) {
+    while (!text.empty()) {
+        utf8proc_int32_t codePoint = 0;
+        const utf8proc_ssize_t length = utf8proc_iterate(Bytes(text), std::ssize(text), &codePoint);
+        visit(length > 0 ? static_cast<char32_t>(codePoint) : Replacement);
+        text.remove_prefix(length > 0 ? length : 1);
+    }
+}
+
+/// Writes the bytes of one code point, or of the replacement character when it is not one, and gives their number.
+std::size_t EncodeInto(char32_t codePoint, std::array<char, 4>& bytes) {
+    auto value = static_cast<utf8proc_int32_t>(codePoint);
+    if (!utf8proc_codepoint_valid(value)) value = Replacement;
+    return static_cast<std::size_t>(utf8proc_encode_char(value, reinterpret_cast<utf8proc_uint8_t*>(bytes.data())));
+}
+
 std::string Map(std::string_view text, char32_t (*map)(char32_t)) {
     std::u32string codePoints = Decode(text);
     std::ranges::transform(codePoints, codePoints.begin(), map);
@@ -30,30 +48,29 @@ std::string Map(std::string_view text, char32_t (*map)(char32_t)) {
 
 std::u32string Decode(std::string_view text) {
     std::u32string codePoints;
-    while (!text.empty()) {
-        utf8proc_int32_t codePoint = 0;
-        const utf8proc_ssize_t length = utf8proc_iterate(Bytes(text), std::ssize(text), &codePoint);
-        codePoints += length > 0 ? static_cast<char32_t>(codePoint) : Replacement;
-        text.remove_prefix(length > 0 ? length : 1);
-    }
+    codePoints.reserve(text.size());
+    ForEachCodePoint(text, [&](char32_t codePoint) { codePoints += codePoint; });
     return codePoints;
 }
 
 std::string Encode(char32_t codePoint) {
-    auto value = static_cast<utf8proc_int32_t>(codePoint);
-    if (!utf8proc_codepoint_valid(value)) value = Replacement;
-    std::array<utf8proc_uint8_t, 4> bytes{};
-    return {bytes.begin(), bytes.begin() + utf8proc_encode_char(value, bytes.data())};
+    std::array<char, 4> bytes{};
+    return {bytes.data(), EncodeInto(codePoint, bytes)};
 }
 
 std::string Encode(std::u32string_view codePoints) {
     std::string text;
-    for (const char32_t codePoint : codePoints) text += Encode(codePoint);
+    text.reserve(codePoints.size());
+    std::array<char, 4> bytes{};
+    for (const char32_t codePoint : codePoints) text.append(bytes.data(), EncodeInto(codePoint, bytes));
     return text;
 }
 
 std::size_t Length(std::string_view text) {
-    return Decode(text).size();
+    // The board generator asks this of every word of every attempt, so it counts without building the decoded text.
+    std::size_t count = 0;
+    ForEachCodePoint(text, [&](char32_t /*codePoint*/) { ++count; });
+    return count;
 }
 
 bool IsValid(std::string_view text) {
