@@ -217,10 +217,16 @@ void Image::AddBody(Mesh& mesh, const RoundedRect& shape, float pixel) const {
         return;
     }
 
-    Mesh& outline = Cleared(PerRun<Scratch>().outline);
-    shape.AddFill(outline, GetColor(), pixel);
-    outline.Runs().front() = {{sprite.id}, {columns.picture, rows.picture}};
-    AddCells(mesh, outline, columns, rows);
+    const CellsKey key{
+        rect, shape.radii, pixel, GetColor(), sprite.id, sprite.size, type_, border_, pixelsPerUnitMultiplier_};
+    if (cellsKey_ != key) {
+        Mesh& outline = Cleared(PerRun<Scratch>().outline);
+        shape.AddFill(outline, GetColor(), pixel);
+        outline.Runs().front() = {{sprite.id}, {columns.picture, rows.picture}};
+        AddCells(Cleared(cells_), outline, columns, rows);
+        cellsKey_ = key;
+    }
+    mesh.Append(cells_);
 }
 
 void Image::AddFilledPart(Mesh& mesh, const Mesh& whole, const Rect& rect, float pixel) const {

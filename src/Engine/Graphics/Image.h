@@ -76,6 +76,24 @@ private:
     bool fillReversed_ = false;
     float fillAmount_ = 1;
 
+    /// All that the cut-up body of a tiled, sliced or rounded picture depends on. Cutting it is costly and its inputs
+    /// seldom change from one frame to the next, so the last result is kept.
+    struct CellsKey {
+        Rect rect;
+        CornerRadii radii;
+        float pixel = 0;
+        Color color;
+        PictureId picture = PictureId::None;
+        Vector2 pictureSize{};
+        ImageType type = ImageType::Simple;
+        Margins border;
+        float pixelsPerUnitMultiplier = 1;
+
+        bool operator==(const CellsKey&) const = default;
+    };
+    mutable std::optional<CellsKey> cellsKey_;
+    mutable Mesh cells_;
+
     CornerRadii radii_;
     Color gradientTop_;
     Color gradientBottom_;

@@ -176,6 +176,9 @@ TEST_F(DrawingTest, SpritesAreFittedSlicedAndTiled) {
     EXPECT_TRUE(isLit(128) && isLit(340) && !isLit(365));
     image.SetType(ImageType::Tiled);
     EXPECT_TRUE(isLit(0) && !isLit(128) && isLit(256));
+    // The cut-up tiles are kept from frame to frame, but not past a change.
+    image.SetColor(Red);
+    EXPECT_TRUE(Screenshot().Shows(Middle, Red));
 }
 
 TEST_F(DrawingTest, AMissingSpriteDrawsNothingAndIsLoggedOnce) {
