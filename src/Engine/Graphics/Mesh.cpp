@@ -18,18 +18,6 @@ void Mesh::Use(Picture picture, Vector2 pictureSize) {
     runs_.push_back(run);
 }
 
-int Mesh::AddVertex(const Vertex& vertex) {
-    if (runs_.empty()) Use({});
-    vertices_.push_back(vertex);
-    return static_cast<int>(vertices_.size()) - 1;
-}
-
-void Mesh::AddTriangle(int a, int b, int c) {
-    indices_.push_back(a);
-    indices_.push_back(b);
-    indices_.push_back(c);
-}
-
 void Mesh::AddQuad(const Quad& corners, Color color) {
     const Vertex quad[] = {{corners[0], {0, 0}, color},
                            {corners[1], {0, 1}, color},

@@ -43,9 +43,14 @@ public:
     /// Starts a run. Until the first call, triangles are plain.
     void Use(Picture picture, Vector2 pictureSize = {});
 
+    // These two are inline because every shape of every frame goes through them, a vertex at a time.
     /// Gives its index.
-    int AddVertex(const Vertex& vertex);
-    void AddTriangle(int a, int b, int c);
+    int AddVertex(const Vertex& vertex) {
+        if (runs_.empty()) Use({});
+        vertices_.push_back(vertex);
+        return static_cast<int>(vertices_.size()) - 1;
+    }
+    void AddTriangle(int a, int b, int c) { indices_.insert(indices_.end(), {a, b, c}); }
     /// Shows the whole picture.
     void AddQuad(const Quad& corners, Color color);
     void AddConvex(std::span<const Vertex> polygon);
