@@ -23,6 +23,26 @@ cpu_share() {
     calc "%.2f%%" "($(cpu_seconds) - $before) / $seconds * 100"
 }
 
+# The least share over any 5 s of 13, from readings four times a second. The hint button shakes for under a second
+# every 6 s, so at least one such stretch falls between two shakes.
+quietest_share() {
+    local reading
+    for reading in {0..52}; do
+        echo "$EPOCHREALTIME $(cpu_seconds)"
+        sleep 0.25
+    done | awk '{ at[NR] = $1; used[NR] = $2 }
+        END {
+            least = -1
+            for (last = 1; last <= NR; ++last) {
+                for (first = last; first > 1 && at[last] - at[first] < 5; --first) {}
+                if (at[last] - at[first] < 5) continue
+                share = (used[last] - used[first]) / (at[last] - at[first])
+                if (least < 0 || share < least) least = share
+            }
+            printf "%.2f%%", least * 100
+        }'
+}
+
 # The driver plays along on a copy of the save, and so can tell where things are.
 ask() {
     echo "$*" >&"${driver[1]}"
@@ -86,7 +106,7 @@ echo "Memory in the menu: $(memory VmRSS)"
 press Settings Close Collections Close DailyChallenge Back Genius Back Themes
 window mousemove --window %1 $((WIDTH / 2)) $((HEIGHT / 2)) click --repeat 60 --delay 50 5
 press Back Play Pause Continue
-echo "Still board: $(cpu_share) of a core"
+echo "Still board: $(cpu_share) of a core, $(quietest_share) between the hint button's shakes"
 window windowunmap
 sleep 1
 echo "Minimised: $(cpu_share) of a core"
