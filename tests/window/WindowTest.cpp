@@ -5,6 +5,8 @@
 #include <thread>
 
 #include <gtest/gtest.h>
+#include <pthread.h>
+#include <time.h>
 #include <unistd.h>
 
 #include "Common/UI/Kit/Kit.h"
@@ -37,6 +39,8 @@ struct Seen {
     std::atomic<int> notifications;
     std::atomic<bool> paused;
     std::atomic<bool> quit;
+    /// The processor time of the thread that runs the loop.
+    clockid_t loopClock{};
 };
 
 class Witness final : public Engine::Component {
@@ -54,6 +58,12 @@ private:
 
     Seen& seen_;
 };
+
+std::chrono::nanoseconds ProcessorTime(clockid_t clock) {
+    timespec time{};
+    clock_gettime(clock, &time);
+    return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
+}
 
 bool Eventually(const std::function<bool()>& holds) {
     const auto deadline = std::chrono::steady_clock::now() + 60s;
@@ -92,8 +102,15 @@ void Play(Seen& seen) {
     Xdotool("windowunmap");
     ASSERT_TRUE(Eventually([&] { return seen.paused.load(); }));
     const long frames = seen.frames;
+    const auto busyBefore = ProcessorTime(seen.loopClock);
+    const auto wallBefore = std::chrono::steady_clock::now();
     EXPECT_TRUE(Eventually([&] { return seen.notifications == 1; }));
+    std::this_thread::sleep_for(1s);
     EXPECT_EQ(seen.frames, frames) << "a minimised window ran frames";
+    // Blocked, the loop spends well under a thousandth of this; polling every millisecond costs some five hundredths.
+    const auto busy = ProcessorTime(seen.loopClock) - busyBefore;
+    EXPECT_LT(busy * 100, std::chrono::steady_clock::now() - wallBefore)
+        << "a minimised window kept the processor busy";
 
     Xdotool("windowmap");
     EXPECT_TRUE(Eventually([&] { return !seen.paused && seen.drawn > drawn; }));
@@ -108,6 +125,7 @@ TEST(WindowTest, ResizesTakesAClickRestsPausesAndQuitsOnASignal) {
     InstallArtwork(GameDataFolder());
 
     Seen seen;
+    ASSERT_EQ(pthread_getcpuclockid(pthread_self(), &seen.loopClock), 0);
     const auto notifications = std::make_shared<LocalNotifications>(
         folder.Path() / "notifications.json", [&](const Engine::NotificationRecord&) { ++seen.notifications; });
     Engine::Provide<Engine::Notifications>(notifications);
