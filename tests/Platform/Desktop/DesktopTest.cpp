@@ -49,6 +49,16 @@ TEST_F(DesktopTest, TheLogFileStaysBoundedAcrossRunsAndKeepsTheNewestLines) {
     EXPECT_LE(Contents(folder.Path() / "log.1").size(), 500);
 }
 
+TEST_F(DesktopTest, OnlyWarningsAndErrorsReachTheTerminal) {
+    const Engine::LogSink console(&PrintFaults);
+    testing::internal::CaptureStderr();
+    Engine::EngineLog::Info("loaded");
+    Engine::EngineLog::Warning("odd");
+    Engine::EngineLog::Error("broken");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "warning: odd\nerror: broken\n");
+    EXPECT_EQ(log.Take("odd") + log.Take("broken"), 2);
+}
+
 TEST_F(DesktopTest, ACrashLeavesAReportAndStillKillsTheProcess) {
     const auto path = folder.Path() / "crash.txt";
     const auto crash = [&] {
