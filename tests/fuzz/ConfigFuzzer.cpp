@@ -49,23 +49,31 @@ std::string Small(const char* name) {
     return Engine::ToJson(descriptor);
 }
 
+/// A loader whose document is broken keeps nothing, and what asks it then fails with an ordinary error, which the
+/// game's loop logs. Anything else escapes.
+template <class Use>
+void Tolerating(Use&& use) {
+    try {
+        use();
+    } catch (const Engine::Error&) {
+    }
+}
+
 /// Asks for what the loaders made of their documents, as the menus and boards would.
 void UseWhatWasLoaded(FuzzEngine& engine) {
     const auto levels = LevelConfigsManager::Instance();
-    for (const auto& level : levels->AllLevelConfigs()) level->Recipe().Words();
+    for (const auto& level : levels->AllLevelConfigs()) Tolerating([&] { level->Recipe().Words(); });
     const auto board = levels->GetLevelConfig(1)->GetBoardConfigAsync();
     engine.RunUntil([&] { return board.IsCompleted(); });
 
-    for (const ThemeDefinition& theme : ThemesConfig::GetThemeDefinitions(true)) {
-        for (const Difficulty difficulty : {Difficulty::Easy, Difficulty::Medium, Difficulty::Hard}) {
-            try {
-                ThemesConfig::GetJSONBoardConfig(theme, difficulty);
-            } catch (const Engine::Error&) {
-                // A theme with too few words says so when it is opened.
+    Tolerating([] {
+        for (const ThemeDefinition& theme : ThemesConfig::GetThemeDefinitions(true)) {
+            for (const Difficulty difficulty : {Difficulty::Easy, Difficulty::Medium, Difficulty::Hard}) {
+                Tolerating([&] { ThemesConfig::GetJSONBoardConfig(theme, difficulty); });
             }
         }
-    }
-    CollectionsConfig::Instance()->GetCollectionItemDatas();
+    });
+    Tolerating([] { CollectionsConfig::Instance()->GetCollectionItemDatas(); });
     for (const std::string& term : Engine::Localization::Terms()) Engine::Localization::Translate(term);
 }
 
