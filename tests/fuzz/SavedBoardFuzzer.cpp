@@ -61,17 +61,19 @@ bool IsUnreadable(const Saved& saved) {
     }
 }
 
+/// One game for the whole process, which ends with it: a game left running at the exit would hold memory that the
+/// leak check then reports.
 Testing::Journey& StartedGame() {
-    static Testing::Journey* journey = [] {
-        auto* started = new Testing::Journey();
-        started->Configure([] {
+    static Testing::Journey journey;
+    [[maybe_unused]] static const bool started = [] {
+        journey.Configure([] {
             Common::LocalConfigManager::Instance()->ConfigData()->dailyGift = R"({"enable":false,"amounts":[1]})";
             Vellamir::Engine::Provide<Vellamir::Engine::FileSystem>(std::make_shared<UnsyncedDisk>());
         });
-        started->StartAtLevel(Level);
-        return started;
+        journey.StartAtLevel(Level);
+        return true;
     }();
-    return *journey;
+    return journey;
 }
 
 bool IsBoardUp() {
