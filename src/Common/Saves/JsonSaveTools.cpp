@@ -1,11 +1,15 @@
 #include "Common/Saves/JsonSaveTools.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
+#include <optional>
 
 #include "Common/System/CryptographyTools.h"
 #include "Common/System/PathTools.h"
 #include "Engine/Core/PerRun.h"
 #include "Engine/Device/Application.h"
+#include "Engine/Json/Json.h"
 
 namespace Vellamir::Common::JsonSaveTools {
 namespace {
@@ -51,6 +55,18 @@ std::string HashText(std::string text) {
     std::string digits;
     for (const int byte : CryptographyTools::Sha256(text.append(Salt()))) digits += std::to_string(byte);
     return digits;
+}
+
+std::optional<std::string> WithHash(const std::string& textWithMarker, const std::string& hash) {
+    const std::string marker = Engine::Json(std::string(HashMarker)).dump();
+    // A record's text is full of quotes, with which the marker begins, so a plain search compares at each of them.
+    const std::boyer_moore_horspool_searcher searcher(marker.begin(), marker.end());
+    const auto at = std::search(textWithMarker.begin(), textWithMarker.end(), searcher);
+    if (at == textWithMarker.end() || std::search(at + 1, textWithMarker.end(), searcher) != textWithMarker.end()) {
+        return std::nullopt;
+    }
+    std::string text = textWithMarker;
+    return text.replace(at - textWithMarker.begin(), marker.size(), Engine::Json(hash).dump());
 }
 
 }  // namespace Vellamir::Common::JsonSaveTools

@@ -65,13 +65,30 @@ void ThrowHackIfNecessary(const T& data, bool hashCheck, bool hashCheckOnOldVers
     if (data.HashOfContents() != GetHash(data)) throw HackException();
 }
 
+/// The record's text with the given hash, or nothing where the hash cannot be told apart from the rest of the text.
+std::optional<std::string> WithHash(const std::string& textWithMarker, const std::string& hash);
+
+/// A hash that no record holds, whose place in a record's text `WithHash` finds.
+inline constexpr std::string_view HashMarker = "\x01hash-to-come\x01";
+
 /// Stamps the record with its version and hash, and writes it as `Engine::FileSystem::Replace` does.
 template <ISaveable T>
 void Save(T& data, const std::optional<std::string>& path = {},
           std::optional<Engine::FileSystem::Time> laterThan = {}) {
     data.SetFileSaveVersion(data.CurrentSaveVersion());
-    data.SetHashOfContents(GetHash(data));
-    Engine::FileSystem::Current().Replace(GetDefaultOrFullPath<T>(path), Engine::ToJson(data), laterThan);
+    // Written out once: the hash goes into the text where the marker stood, which is what writing it again would give.
+    data.SetHashOfContents(std::string(HashMarker));
+    const std::string marked = Engine::ToJson(data);
+    std::optional<std::string> text = WithHash(marked, "");
+    if (text) {
+        data.SetHashOfContents(HashText(*text));
+        text = WithHash(marked, data.HashOfContents());
+    }
+    if (!text) {
+        data.SetHashOfContents(GetHash(data));
+        text = Engine::ToJson(data);
+    }
+    Engine::FileSystem::Current().Replace(GetDefaultOrFullPath<T>(path), *text, laterThan);
 }
 
 template <ISaveable T>

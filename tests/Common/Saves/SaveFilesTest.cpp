@@ -157,12 +157,15 @@ TEST_F(SaveFilesTest, NoValueMakesAFileFailItsOwnCheck) {
     SaveManager::SetFloat("nan", std::nanf(""));
     SaveManager::SetFloat("low", -INFINITY);
     SaveManager::SetString("bad\xC3", std::string("a\xFF\0b", 4));
+    // The place that a save keeps for the hash, taken by a value: the save hashes the record the slow way.
+    SaveManager::SetString("marker", std::string(JsonSaveTools::HashMarker));
     SaveLevel(3);
     Restart();
     EXPECT_EQ(SaveManager::GetInt("level"), 3);
     EXPECT_TRUE(std::isnan(SaveManager::GetFloat("nan")));
     EXPECT_EQ(SaveManager::GetFloat("low"), -INFINITY);
     EXPECT_EQ(SaveManager::GetString("bad\uFFFD"), std::string("a\uFFFD\0b", 6));
+    EXPECT_EQ(SaveManager::GetString("marker"), JsonSaveTools::HashMarker);
 }
 
 TEST_F(SaveFilesTest, OlderObjectAndArrayEntriesBecomeStrings) {
