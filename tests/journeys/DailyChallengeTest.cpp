@@ -92,7 +92,7 @@ TEST_F(DailyChallengeTest, FiveDaysPay900CoinsAndThenANewChainBegins) {
     EXPECT_TRUE(Shows("Level 10"));
     const DateTime opening = TomorrowAtSeven();
     ComeBackAt(opening.AddMinutes(-1));
-    EXPECT_TRUE(Shows("Day 1 completed !"));
+    EXPECT_TRUE(Shows("Day 1 completed!"));
     Shot("daily-menu-won");
     OpenDaily();
     EXPECT_TRUE(Shows("Next challenge in"));

@@ -60,13 +60,20 @@ bool LooksRaw(const std::string& text) {
     return std::regex_search(text, raw);
 }
 
-std::vector<std::string> Flaws() {
+/// Only French puts a space before "!", "?", ":" and ";".
+bool IsPunctuatedForAnother(const std::string& text, std::string_view language) {
+    static const std::regex spaced(" [!?:;]");
+    return language != "fr" && std::regex_search(text, spaced);
+}
+
+std::vector<std::string> Flaws(std::string_view language) {
     std::vector<std::string> flaws;
     for (const auto& label : Engine::VisibleLabels()) {
         const auto flag = [&](const char* flaw) { flaws.push_back('"' + label->PlainText() + "\" " + flaw); };
         if (!FitsItsBox(*label)) flag("overflows");
         if (label->FittedFontSize() < Style::SmallestText) flag("is too small to read");
         if (LooksRaw(label->PlainText())) flag("is not for players");
+        if (IsPunctuatedForAnother(label->PlainText(), language)) flag("is punctuated for French");
         if (LacksAGlyph(*label)) flag("lacks a glyph");
     }
     for (const auto& list : UIManager::Root()->GetAllInChildren<WordList>()) {
@@ -92,7 +99,7 @@ protected:
     void See(const std::string& name, double settling = 0.5) {
         Wait(settling);
         Shot(std::string("gallery-") + GetParam() + "-" + name);
-        EXPECT_THAT(Flaws(), testing::IsEmpty()) << name;
+        EXPECT_THAT(Flaws(GetParam()), testing::IsEmpty()) << name;
     }
 
     void SeePopup(std::string_view popup, const std::string& name, double settling = 0.5) {

@@ -199,9 +199,9 @@ TEST_F(RewardsTest, GeniusAnnouncesOnlyAScoreAboveTheBest) {
     const ResultTask task = Show(std::make_shared<GeniusModeProgressionToRewardProvider>(board));
     Wait(1);
     Shot("reward-genius");
-    EXPECT_TRUE(Shows("12 500 points\nNew record !"));
+    EXPECT_TRUE(Shows("12 500 points\nNew record!"));
     EXPECT_EQ(Await(Claim(task).nextBoardConfigTask)->ID(), board->ID());
-    EXPECT_EQ(GeniusModeProgressionToRewardProvider(board).GetTitle(), "12 500 points !");
+    EXPECT_EQ(GeniusModeProgressionToRewardProvider(board).GetTitle(), "12 500 points");
 }
 
 TEST_F(RewardsTest, ALockedModeOffersToPlayOnAndNeverRestartsTheBoard) {

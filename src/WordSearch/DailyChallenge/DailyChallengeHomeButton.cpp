@@ -4,7 +4,6 @@
 #include "Common/UI/Screens/UIManager.h"
 #include "Engine/Text/Format.h"
 #include "Engine/Text/Localization.h"
-#include "Engine/Text/Unicode.h"
 #include "WordSearch/DailyChallenge/DailyChallengeScreen.h"
 #include "WordSearch/UI/Menu/LockedModeLook.h"
 
@@ -30,8 +29,7 @@ void DailyChallengeHomeButton::UpdateLayout() {
 
 void DailyChallengeHomeButton::ShowDay() {
     const int day = DailyChallengeScreen::ChainStateManager().CurrentChallengeIndex() + 1;
-    const std::string status = IsChallengeAvailable() ? "" : Unicode::ToLower(Translate("Completed")) + " !";
-    subtitleText->SetText(Format(Translate("DayFormat"), day) + " " + status);
+    subtitleText->SetText(Format(Translate(IsChallengeAvailable() ? "DayFormat" : "Daily/DayCompleted"), day));
 }
 
 void DailyChallengeHomeButton::GoToButton_OnClick() {

@@ -18,7 +18,7 @@ std::string GeniusModeProgressionToRewardProvider::GetTitle() const {
     const int score = board_->Score();
     std::string title = Engine::Format(Translate("ScoreFormat"), Common::IntExtension::WithSpaceSeparator(score));
     if (score > previousBestScore_) title += "\n" + Translate("NewBestScore");
-    return title + " !";
+    return title;
 }
 
 std::shared_ptr<Reward> GeniusModeProgressionToRewardProvider::GetReward() const {
