@@ -55,6 +55,7 @@ Dropdown& AddPicker(SceneObject& line, std::string name) {
 
     auto& picker = well.Add<Dropdown>();
     picker.captionText = caption;
+    picker.placeholder = "None";
     picker.list = list;
     picker.itemTemplate = Template("GameType", GameTypeTemplate);
     return picker;

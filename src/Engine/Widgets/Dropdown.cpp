@@ -36,7 +36,7 @@ void Dropdown::SetValue(int index) {
 
 void Dropdown::SetValueWithoutNotify(int index) {
     value_ = options_.empty() ? 0 : std::clamp(index, 0, static_cast<int>(options_.size()) - 1);
-    if (captionText) captionText->SetText(options_.empty() ? "" : options_[value_]);
+    if (captionText) captionText->SetText(options_.empty() ? placeholder : options_[value_]);
 }
 
 void Dropdown::Show() {

@@ -18,6 +18,8 @@ public:
 
     /// Shows the chosen option.
     Handle<Label> captionText;
+    /// What the caption says while there are no options, so that the box is never blank.
+    std::string placeholder;
     /// A descendant that is active only while the drop-down is open.
     Handle<SceneObject> list;
     /// Takes the rows, so it needs a layout group; `list` itself when not set.

@@ -84,6 +84,10 @@ TEST_F(ControlsTest, ADropdownOpensOverEverythingAndClosesOnAChoiceOrATapOutside
     EXPECT_FALSE(dropdown.IsOpen());
     EXPECT_EQ(chosen, std::vector{1});
     EXPECT_EQ(dropdown.captionText->Text(), "French");
+
+    dropdown.placeholder = "None";
+    dropdown.ClearOptions();
+    EXPECT_EQ(dropdown.captionText->Text(), "None");
 }
 
 TEST_F(ControlsTest, AnInputFieldEditsWholeCharacters) {
