@@ -4,6 +4,7 @@
 
 #include "Common/UI/Layout/ProgressBar.h"
 #include "Common/UI/Screens/UIManager.h"
+#include "Engine/Graphics/CanvasGroup.h"
 #include "Engine/Graphics/Label.h"
 
 namespace Vellamir::Common {
@@ -34,6 +35,16 @@ void MissionNotificationView::Enqueue(std::shared_ptr<Common::MissionController>
     } else {
         toast.Show();
     }
+}
+
+float MissionNotificationView::Shown() {
+    float shown = 0;
+    if (!UIManager::Root()) return shown;
+    for (const auto& child : UIManager::Root()->Children()) {
+        if (!child->Peek<MissionNotificationView>() || child->IsBeingDestroyed()) continue;
+        if (const auto group = child->Peek<CanvasGroup>()) shown = std::max(shown, group->Alpha());
+    }
+    return shown;
 }
 
 float MissionNotificationView::StartProgress() const {

@@ -24,6 +24,8 @@ public:
 
     /// Puts a toast under the UI root, to show when those before it are done.
     static void Enqueue(std::shared_ptr<Common::MissionController> mission);
+    /// How opaque the toast in sight is, 0 when there is none. A screen fades what lies under it by as much.
+    static float Shown();
 
     Engine::Handle<Engine::Label> description;
     Engine::Handle<ProgressBar> progressBar;

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "Common/Configs/LocalConfigManager.h"
+#include "Common/Missions/MissionNotificationView.h"
 #include "Common/Services/Log.h"
 #include "Common/UI/Screens/UIManager.h"
 #include "Engine/Core/EngineLog.h"
@@ -80,6 +81,12 @@ void GameScreen::OnStarted() {
     rotateBoosterButton->Button()->Clicked.Subscribe(this, &GameScreen::RotateButton_Click);
     hintBoosterButton->Button()->Clicked.Subscribe(this, &GameScreen::HintWordButton_Click);
     hintCheatButton->Clicked.Subscribe(this, &GameScreen::HintCheatButton_OnClick);
+}
+
+void GameScreen::OnLateFrame() {
+    BaseScreen::OnLateFrame();
+    // A mission's toast takes the title's place, and the title would peek out under it.
+    levelIndex->SetAlpha(1 - Common::MissionNotificationView::Shown());
 }
 
 void GameScreen::OnOpening() {

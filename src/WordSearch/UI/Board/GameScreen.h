@@ -118,6 +118,7 @@ private:
     void OnOpening() override;
     void OnOpened() override;
     void OnClosing() override;
+    void OnLateFrame() override;
 
     bool IsBoardInPlay() const;
     Engine::Routine UseBooster(Engine::Task<> (GameManager::*booster)());
