@@ -37,6 +37,11 @@ public:
     bool CoversWindow() const { return coversWindow_; }
     void SetCoversWindow(bool covers) { coversWindow_ = covers; }
 
+    /// Whether rectangular masks above it leave it whole, such as the one that keeps the interface within the logical
+    /// screen: for a wash of light behind a popup that should reach into a wider or taller window. Off by default.
+    bool IgnoresMasks() const { return ignoresMasks_; }
+    void SetIgnoresMasks(bool ignores) { ignoresMasks_ = ignores; }
+
     /// Adds its triangles, coloured, to an empty mesh. Called for every frame drawn, so no change needs announcing; it
     /// must not change the scene. By default, a plain rectangle.
     virtual void FillMesh(Mesh& mesh, const DrawArea& area) const;
@@ -50,6 +55,7 @@ private:
     Color tint_;
     bool raycastTarget_ = false;
     bool coversWindow_ = false;
+    bool ignoresMasks_ = false;
 };
 
 }  // namespace Vellamir::Engine

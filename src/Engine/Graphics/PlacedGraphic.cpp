@@ -58,6 +58,7 @@ void AddGraphic(SceneObject& object, const PlacedGraphic& inherited, std::vector
         placed.mask.reset();
     } else {
         placed.rect = object.LocalRect();
+        if (graphic->IgnoresMasks()) placed.mask.reset();
     }
 }
 

@@ -37,7 +37,9 @@ void DailyGiftPopupTemplate(SceneObject& root) {
     SceneObject& content = Kit::OverlayFrame(root, Style::Ink);
     auto& popup = root.Add<DailyGiftPopup>();
 
-    Kit::Picture(content, "Haze", Centred({0, 60}, {3000, 3000}), "glow", Style::Advert.WithAlpha(0.8F));
+    // Wide enough for any window, and not cut off at the edges of the logical screen.
+    Kit::Picture(content, "Haze", Centred({0, 60}, {3000, 3000}), "glow", Style::Advert.WithAlpha(0.8F))
+        .SetIgnoresMasks(true);
     Celebration::Rays(content, Centred({0, 60}, {1300, 1300}), Style::White.WithAlpha(0.22F));
     Kit::Picture(content, "Glow", Centred({0, 60}, {1000, 1000}), "glow", Style::Gold.WithAlpha(0.4F));
     Kit::Text(content, "Title", Centred({0, 520}, {Style::ContentWidth, 120}),

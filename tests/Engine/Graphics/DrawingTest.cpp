@@ -59,7 +59,7 @@ TEST_F(DrawingTest, LayerThenOrderThenHierarchyDecideWhatIsOnTop) {
     ExpectOnTop(nullptr);
 }
 
-TEST_F(DrawingTest, MasksHoldAllButOverridingCanvasesAndBackdrops) {
+TEST_F(DrawingTest, MasksHoldAllButOverridingCanvasesBackdropsAndWashes) {
     SceneObject& window = root.AddChild("Mask");
     window.Add<RectMask>();
     Image& box = AddBox(window, Red);
@@ -70,6 +70,9 @@ TEST_F(DrawingTest, MasksHoldAllButOverridingCanvasesAndBackdrops) {
     box.Owner().Add<Canvas>().OverrideSorting(1);
     ExpectOnTop(&box, {260, 0});
     ExpectOnTop(nullptr, {180, 180});
+    Image& wash = AddBox(window, Blue, {600, 600});
+    wash.SetIgnoresMasks(true);
+    ExpectOnTop(&wash, {280, 280});
 
     Screen::SetPixelSize({400, 200});
     Image& backdrop = AddBox(window, Blue);
