@@ -49,7 +49,8 @@ void AddPrize(ProgressionToRewardsPopup& popup, float size) {
                                       {.size = 96, .color = Style::Gold});
     popup.bonusAmountText->SetOutline(Style::Ink, 6);
 
-    Celebration::Sparkles(stage, Kit::Sized(size * 1.7F, size * 1.7F), Style::White);
+    // Flat enough that no sparkle drifts onto the title above.
+    Celebration::Sparkles(stage, Kit::Sized(size * 1.8F, size * 0.8F), Style::White);
     Celebration::Confetti(stage, 36).startDelay = 0.15F;
     popup.rewardEarnedParticles = Celebration::Confetti(stage, 60);
     popup.rewardEarnedParticles->playOnActivation = false;
