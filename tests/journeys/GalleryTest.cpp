@@ -251,6 +251,17 @@ TEST_P(GalleryTest, EveryKindOfBoard) {
     SeePopup("GameOverPopup", "game-over");
 }
 
+/// The board that the README shows.
+TEST_P(GalleryTest, ABoardUnderWay) {
+    constexpr int PlainLevel = 9;
+    PlayLevel(PlainLevel);
+    FindWords(3);
+    Wait(1.5);
+    DragAlong(Board().words.back());
+    See("board-under-way");
+    driver.Up(Board().words.back().from);
+}
+
 TEST_P(GalleryTest, EveryKindOfPrize) {
     PlayLevel(3);
     UIManager::GetScreen<GameScreen>().HideUiContainer();
