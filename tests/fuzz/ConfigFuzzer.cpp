@@ -95,7 +95,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             texts[document] = Small(Documents[document]);
         return texts;
     }();
-    static QuietLog log;
     if (size == 0) return 0;
 
     const std::size_t document = data[0] % Documents.size();

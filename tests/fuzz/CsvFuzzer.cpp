@@ -51,7 +51,6 @@ namespace Engine = Vellamir::Engine;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static FuzzEngine engine;
-    static QuietLog log;
     if (size == 0) return 0;
     constexpr std::optional<char> Separators[] = {std::nullopt, ',', ';', '\t', '|'};
     const std::optional<char> separator = Separators[data[0] % std::size(Separators)];

@@ -46,7 +46,8 @@ public:
     void Sync(const Path&) override {}
 };
 
-/// An engine on a virtual clock, over the built data folder or a copy of it, with a fresh persistent-data folder.
+/// An engine on a virtual clock, over the built data folder or a copy of it, with a fresh persistent-data folder. Its
+/// log stays off the terminal.
 class FuzzEngine {
 public:
     static constexpr Engine::Seconds FrameTime{1.0 / 60};
@@ -68,6 +69,7 @@ public:
     const std::filesystem::path& SaveFolder() const { return saves_.Path(); }
 
 private:
+    QuietLog log_;
     Testing::TempFolder saves_;
     std::optional<Testing::TempFolder> data_;
     Engine::ApplicationInfo info_;

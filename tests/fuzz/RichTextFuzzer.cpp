@@ -38,7 +38,6 @@ namespace Engine = Vellamir::Engine;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static FuzzEngine engine;
-    static QuietLog log;
     static Engine::Label& label = []() -> Engine::Label& {
         Engine::SceneObject& object = Engine::SceneObject::Create("Label");
         object.SetSize({600, 200});

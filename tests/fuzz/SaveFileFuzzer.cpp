@@ -82,7 +82,6 @@ using namespace Vellamir::Fuzzing;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static FuzzEngine engine;
-    static QuietLog log;
     if (size == 0) return 0;
     engine.Restart();
 
