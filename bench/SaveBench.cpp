@@ -1,3 +1,4 @@
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -16,9 +17,22 @@ namespace {
 
 using Common::SaveManager;
 
-class UnsyncedDisk final : public Engine::FileSystem {
+/// The real disk, which can skip its syncs, and counts how long they take.
+class TimedDisk final : public Engine::FileSystem {
 public:
-    void Sync(const Path&) override {}
+    explicit TimedDisk(bool sync) : sync_(sync) {}
+
+    void Sync(const Path& fileOrFolder) override {
+        if (!sync_) return;
+        const auto start = std::chrono::steady_clock::now();
+        FileSystem::Sync(fileOrFolder);
+        syncing += std::chrono::steady_clock::now() - start;
+    }
+
+    std::chrono::duration<double, std::milli> syncing{};
+
+private:
+    bool sync_;
 };
 
 /// 500 entries, a quarter of each kind; the texts are small objects, as the game's are.
@@ -32,19 +46,25 @@ void FillStore() {
     }
 }
 
-/// One whole save: listing the rotation, hashing, writing and renaming.
+/// One whole save: listing the rotation, hashing, writing and renaming. "beyond_sync" is the wall time of a save less
+/// the time spent in its syncs.
 void Save500Entries(benchmark::State& state, bool sync) {
     std::string folder = std::filesystem::temp_directory_path() / "tessaly-bench-XXXXXX";
     if (!mkdtemp(folder.data())) return state.SkipWithError("Cannot make a temporary folder");
     const Engine::Runtime runtime({.persistentDataFolder = folder}, std::make_shared<Engine::SystemClock>(), 1);
-    if (!sync) Engine::Provide<Engine::FileSystem>(std::make_shared<UnsyncedDisk>());
+    const auto disk = std::make_shared<TimedDisk>(sync);
+    Engine::Provide<Engine::FileSystem>(disk);
     FillStore();
 
     int round = 0;
+    const auto start = std::chrono::steady_clock::now();
     for ([[maybe_unused]] auto iteration : state) {
         SaveManager::SetInt("themeProgress0", ++round);
         SaveManager::Save();
     }
+    const std::chrono::duration<double, std::milli> wall = std::chrono::steady_clock::now() - start;
+    state.counters["beyond_sync_ms"] =
+        benchmark::Counter((wall - disk->syncing).count(), benchmark::Counter::kAvgIterations);
     if (SaveManager::IsDirty()) state.SkipWithError("The disk refused the save");
     SaveManager::DeleteSaveFolder();
 }

@@ -3,6 +3,7 @@
 #include <array>
 #include <cerrno>
 #include <chrono>
+#include <cstdint>
 #include <system_error>
 
 #include <fcntl.h>
@@ -35,6 +36,9 @@ public:
     }
     std::size_t Write(std::string_view bytes) const {
         return Call("write", [&] { return write(descriptor_, bytes.data(), bytes.size()); });
+    }
+    void Truncate(off_t size) const {
+        Call("truncate", [&] { return ftruncate(descriptor_, size); });
     }
     void Sync() const {
         // Some file systems cannot sync a folder, and say so with EINVAL.
@@ -70,8 +74,12 @@ std::string FileSystem::Read(const Path& file) {
 }
 
 void FileSystem::Write(const Path& file, std::string_view bytes) {
-    const OpenFile target(file, O_WRONLY | O_CREAT | O_TRUNC);
+    // Writing over the blocks that the file has, rather than freeing them first, spares the file system most of its
+    // bookkeeping.
+    const OpenFile target(file, O_WRONLY | O_CREAT);
+    const auto size = static_cast<off_t>(bytes.size());
     while (!bytes.empty()) bytes.remove_prefix(target.Write(bytes));
+    target.Truncate(size);
 }
 
 void FileSystem::Sync(const Path& fileOrFolder) {
@@ -82,6 +90,12 @@ void FileSystem::Rename(const Path& from, const Path& to) {
     std::error_code error;
     std::filesystem::rename(from, to, error);
     ThrowIf(error, "replace", to);
+}
+
+void FileSystem::Link(const Path& existing, const Path& newName) {
+    std::error_code error;
+    std::filesystem::create_hard_link(existing, newName, error);
+    ThrowIf(error, "link", newName);
 }
 
 void FileSystem::Remove(const Path& fileOrFolder) {
@@ -124,11 +138,16 @@ void FileSystem::SetWriteTime(const Path& file, Time time) {
 void FileSystem::Replace(const Path& file, std::string_view bytes, std::optional<Time> laterThan) {
     const Path folder = file.has_parent_path() ? file.parent_path() : ".";
     const Path temporary = Path(file).concat(".tmp");
+    const Path spare = folder / SpareName;
     CreateFolder(folder);
     try {
+        // Replacing a file frees its blocks and the new one takes others, which costs a file system such as ext4 more
+        // than the writing: the replaced file lives on as the spare, and the next replacement writes over it.
+        TakeSpare(spare, temporary);
         Write(temporary, bytes);
         if (laterThan) MakeLaterThan(temporary, *laterThan);
         Sync(temporary);
+        KeepAsSpare(file, spare);
         Rename(temporary, file);
     } catch (const IoError&) {
         std::error_code ignored;
@@ -136,6 +155,26 @@ void FileSystem::Replace(const Path& file, std::string_view bytes, std::optional
         throw;
     }
     Sync(folder);
+}
+
+void FileSystem::TakeSpare(const Path& spare, const Path& temporary) {
+    std::error_code missing;
+    const std::uintmax_t names = std::filesystem::hard_link_count(spare, missing);
+    if (missing) return;
+    // A spare that still has another name is a file of the folder: left there by a crash before the rename.
+    if (names == 1) {
+        Rename(spare, temporary);
+    } else {
+        Remove(spare);
+    }
+}
+
+void FileSystem::KeepAsSpare(const Path& file, const Path& spare) {
+    try {
+        Link(file, spare);
+    } catch (const IoError&) {
+        // A first write has no file to keep, and some file systems have no links: then the old file is freed.
+    }
 }
 
 void FileSystem::MakeLaterThan(const Path& file, Time time) {

@@ -21,11 +21,14 @@ public:
     virtual ~FileSystem() = default;
 
     virtual std::string Read(const Path& file);
-    /// Creates or truncates the file; see `Replace` for what must survive a crash.
+    /// Creates the file, or writes over what it holds and cuts it to the new length; see `Replace` for what must
+    /// survive a crash.
     virtual void Write(const Path& file, std::string_view bytes);
     /// Returns once the file, or the folder's list of names, is on the disk.
     virtual void Sync(const Path& fileOrFolder);
     virtual void Rename(const Path& from, const Path& to);
+    /// A second name for the same file.
+    virtual void Link(const Path& existing, const Path& newName);
     /// With all it holds. What does not exist is no error.
     virtual void Remove(const Path& fileOrFolder);
     /// With its parents. One that exists is no error.
@@ -35,11 +38,16 @@ public:
     virtual void SetWriteTime(const Path& file, Time time);
 
     /// Writes the file, and its folder if need be, so that a crash at any moment leaves either the old content or the
-    /// new. With `laterThan`, its write time is later than that one, whatever the system's clock says.
+    /// new. With `laterThan`, its write time is later than that one, whatever the system's clock says. The file it
+    /// replaces is kept in the folder as `SpareName`, whose space the next replacement there writes over.
     void Replace(const Path& file, std::string_view bytes, std::optional<Time> laterThan = {});
+
+    static constexpr std::string_view SpareName = ".replaced";
 
 private:
     void MakeLaterThan(const Path& file, Time time);
+    void TakeSpare(const Path& spare, const Path& temporary);
+    void KeepAsSpare(const Path& file, const Path& spare);
 };
 
 }  // namespace Vellamir::Engine

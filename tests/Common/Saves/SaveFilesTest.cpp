@@ -5,6 +5,7 @@
 
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -41,6 +42,8 @@ public:
     explicit FaultyDisk(int n) : remaining_(n) {}
 
     bool HasFailed() const { return remaining_ <= 0; }
+    /// Failing to keep the replaced file as the spare costs nothing but speed, and is not reported.
+    bool ShouldReport() const { return HasFailed() && !failedToLink_; }
 
     std::string Read(const Path& file) override { return Count(), FileSystem::Read(file); }
     void Write(const Path& file, std::string_view bytes) override {
@@ -49,6 +52,11 @@ public:
     }
     void Sync(const Path&) override { Count(); }
     void Rename(const Path& from, const Path& to) override { Count(), FileSystem::Rename(from, to); }
+    void Link(const Path& existing, const Path& newName) override {
+        if (remaining_ == 1) failedToLink_ = true;
+        Count(), FileSystem::Link(existing, newName);
+    }
+    void Remove(const Path& fileOrFolder) override { Count(), FileSystem::Remove(fileOrFolder); }
     void CreateFolder(const Path& folder) override { Count(), FileSystem::CreateFolder(folder); }
     std::vector<Path> ListFiles(const Path& folder) override { return Count(), FileSystem::ListFiles(folder); }
     Time WriteTime(const Path& file) override { return Count(), FileSystem::WriteTime(file); }
@@ -60,6 +68,7 @@ private:
     }
 
     int remaining_;
+    bool failedToLink_ = false;
 };
 
 class SaveFilesTest : public Testing::EngineTest {
@@ -86,6 +95,12 @@ protected:
         const auto newest = Files().front();
         disk.Write(newest.path, text);
         disk.SetWriteTime(newest.path, newest.writeTime);
+    }
+
+    std::vector<std::string> Names(const std::filesystem::path& folder) {
+        std::vector<std::string> names;
+        for (const auto& file : disk.ListFiles(folder)) names.push_back(file.filename());
+        return names;
     }
 
     void SetClockBack() {
@@ -195,7 +210,37 @@ TEST_F(SaveFilesTest, ATemplateIsCheckedAndItsRotationRunsOverTheFilesThatExist)
 
     const auto level = [](const char* name) { return JsonSaveTools::Load<SaveData>(name).Ints().at(0).v; };
     EXPECT_EQ(level("slots/slot_a.json") + level("slots/slot_b.json"), 2 + 3);
-    EXPECT_EQ(disk.ListFiles(folder.Path() / "slots").size(), 3);
+    EXPECT_THAT(Names(folder.Path() / "slots"),
+                testing::UnorderedElementsAre("slot_a.json", "slot_b.json", "other.json", FileSystem::SpareName));
+}
+
+TEST_F(SaveFilesTest, ASaveWritesOverTheFileThatTheSaveBeforeReplaced) {
+    const auto inode = [](const std::filesystem::path& file) {
+        struct stat status{};
+        return stat(file.c_str(), &status) == 0 ? status.st_ino : 0;
+    };
+    const auto spare = folder.Path() / "SaveData" / FileSystem::SpareName;
+    SaveLevel(1);
+    const auto replaced = inode(spare);
+    ASSERT_NE(replaced, 0);
+    SaveLevel(2);
+    EXPECT_EQ(inode(Files().front().path), replaced);
+    EXPECT_NE(inode(spare), replaced);
+    EXPECT_EQ(LevelOnDisk(), 2);
+}
+
+TEST_F(SaveFilesTest, ASpareLeftLinkedToAFileByACrashIsNotWrittenOver) {
+    SaveLevel(1);
+    // A crash between keeping the replaced file and renaming the new one leaves the spare as a second name of it.
+    const auto newest = Files().front();
+    const auto spare = folder.Path() / "SaveData" / FileSystem::SpareName;
+    disk.Remove(spare);
+    disk.Link(newest.path, spare);
+    const std::string kept = disk.Read(newest.path);
+    SaveLevel(2);
+    EXPECT_EQ(disk.Read(newest.path), kept);
+    EXPECT_EQ(JsonSaveTools::Load<SaveData>(newest.path).Ints().at(0).v, 1);
+    EXPECT_EQ(LevelOnDisk(), 2);
 }
 
 TEST_F(SaveFilesTest, LoadingIntoARecordLeavesItAloneWhenTheCheckFails) {
@@ -229,7 +274,7 @@ TEST_F(SaveFilesTest, WhicheverOperationFailsTheOldOrTheNewStateIsLeft) {
             SaveManager::Load();
             SaveLevel(2);
             Engine::Provide<FileSystem>(std::make_shared<UnsyncedDisk>());
-            EXPECT_EQ(log.Take("Injected fault"), faulty->HasFailed() ? 1 : 0);
+            EXPECT_EQ(log.Take("Injected fault"), faulty->ShouldReport() ? 1 : 0);
             EXPECT_THAT(LevelOnDisk(), testing::AnyOf(SaveManager::IsDirty() ? before : 2, 2));
 
             SaveManager::Save();
@@ -251,7 +296,8 @@ TEST_F(SaveFilesTest, ADiskThatTakesNoBytesIsLoggedAndTheNextGoodSaveHoldsEveryt
     std::signal(SIGXFSZ, handler);
 
     EXPECT_EQ(log.Take("Cannot write"), 1);
-    EXPECT_EQ(disk.ListFiles(folder.Path() / "SaveData").size(), 5);
+    EXPECT_EQ(Files().size(), 5);
+    EXPECT_THAT(Names(folder.Path() / "SaveData"), testing::Each(testing::Not(testing::EndsWith(".tmp"))));
     EXPECT_EQ(LevelOnDisk(), 1);
     Restart();
     EXPECT_EQ(LevelOnDisk(), 2);
