@@ -1,7 +1,40 @@
 #include "Engine/Graphics/Clipping.h"
 
+#include <utility>
+#include <vector>
+
 namespace Vellamir::Engine::Clipping {
 namespace {
+
+bool Precedes(Vector2 a, Vector2 b) {
+    return a.x < b.x || (a.x == b.x && a.y < b.y);
+}
+
+Vertex Between(const Vertex& a, const Vertex& b, float ratio) {
+    return {Lerp(a.position, b.position, ratio), Lerp(a.uv, b.uv, ratio), Lerp(a.color, b.color, ratio)};
+}
+
+/// Passes `keep` what of the closed outline lies inside the plane, in order. Gives false when all of it does.
+template <class Keep>
+bool Cut(std::span<const Vertex> points, const HalfPlane& plane, std::span<float> depths, Keep keep) {
+    std::size_t inside = 0;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        depths[i] = plane.Depth(points[i].position);
+        inside += depths[i] >= 0;
+    }
+    if (inside == points.size()) return false;
+    if (inside == 0) return true;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const std::size_t next = (i + 1) % points.size();
+        if (depths[i] >= 0) keep(points[i]);
+        if ((depths[i] >= 0) == (depths[next] >= 0)) continue;
+        // Always from the same end, so that the polygons on both sides of an edge get the very same point.
+        const bool forwards = Precedes(points[i].position, points[next].position);
+        const auto [from, to] = forwards ? std::pair(i, next) : std::pair(next, i);
+        keep(Between(points[from], points[to], depths[from] / (depths[from] - depths[to])));
+    }
+    return true;
+}
 
 /// A triangle, and what is left of it after up to four cuts.
 class Polygon {
@@ -17,35 +50,12 @@ public:
 
     void Keep(const HalfPlane& plane) {
         float depths[Capacity];
-        std::size_t inside = 0;
-        for (std::size_t i = 0; i < count_; ++i) {
-            depths[i] = plane.Depth(points_[i].position);
-            inside += depths[i] >= 0;
-        }
-        if (inside == 0) count_ = 0;
-        if (inside == count_) return;
-
         Polygon kept;
-        for (std::size_t i = 0; i < count_; ++i) {
-            const std::size_t next = (i + 1) % count_;
-            if (depths[i] >= 0) kept.Add(points_[i]);
-            if ((depths[i] >= 0) == (depths[next] >= 0)) continue;
-            // Always from the same end, so that the triangles on both sides of an edge get the very same point.
-            const bool forwards = Precedes(points_[i].position, points_[next].position);
-            const auto [from, to] = forwards ? std::pair(i, next) : std::pair(next, i);
-            kept.Add(Between(points_[from], points_[to], depths[from] / (depths[from] - depths[to])));
-        }
-        *this = kept;
+        if (Cut(Points(), plane, depths, [&](const Vertex& point) { kept.Add(point); })) *this = kept;
     }
 
 private:
     static constexpr std::size_t Capacity = 8;
-
-    static bool Precedes(Vector2 a, Vector2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); }
-
-    static Vertex Between(const Vertex& a, const Vertex& b, float ratio) {
-        return {Lerp(a.position, b.position, ratio), Lerp(a.uv, b.uv, ratio), Lerp(a.color, b.color, ratio)};
-    }
 
     void Add(const Vertex& vertex) {
         if (count_ < Capacity) points_[count_++] = vertex;
@@ -93,6 +103,26 @@ void Intersect(Mesh& result, const Mesh& source, std::span<const HalfPlane> plan
         for (const HalfPlane& plane : planes) polygon.Keep(plane);
         result.AddConvex(polygon.Points());
     });
+}
+
+void IntersectConvex(Mesh& result, std::span<const Vertex> polygon, std::span<const HalfPlane> planes) {
+    std::vector<Vertex> points(polygon.begin(), polygon.end());
+    std::vector<Vertex> kept;
+    std::vector<float> depths;
+    for (const HalfPlane& plane : planes) {
+        depths.resize(points.size());
+        kept.clear();
+        if (Cut(points, plane, depths, [&](const Vertex& point) { kept.push_back(point); })) std::swap(points, kept);
+    }
+    if (points.size() < 3) return;
+    // Level strips and not a fan, whose slivers are slow to fill.
+    int right = -1;
+    for (const Vertex& point : points) right = result.AddVertex(point);
+    right -= static_cast<int>(points.size()) - 1;
+    for (int left = right + static_cast<int>(points.size()) - 1; left - right > 1; ++right, --left) {
+        result.AddTriangle(right, right + 1, left);
+        if (left - right > 2) result.AddTriangle(right + 1, left - 1, left);
+    }
 }
 
 void Subtract(Mesh& result, const Mesh& source, const Box& box) {

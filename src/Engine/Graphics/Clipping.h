@@ -27,6 +27,9 @@ Box BoxOf(const Quad& quad);
 
 /// The part inside all of at most four half-planes.
 void Intersect(Mesh& result, const Mesh& source, std::span<const HalfPlane> planes);
+/// The part of a convex polygon, whose points are in order, inside all the half-planes; in level strips, whatever
+/// its shape.
+void IntersectConvex(Mesh& result, std::span<const Vertex> polygon, std::span<const HalfPlane> planes);
 /// The part outside the box.
 void Subtract(Mesh& result, const Mesh& source, const Box& box);
 /// The strip of `width` along the inside of the edge, fading from nothing at the edge to full strength.

@@ -11,6 +11,7 @@ constexpr float MaxTiles = 64;
 
 struct Scratch {
     Mesh outline;
+    std::vector<Vertex> inside;
     Mesh column;
     Mesh whole;
     Mesh half;
@@ -65,17 +66,26 @@ struct Cells {
     float high = 0;
 };
 
-void AddCells(Mesh& mesh, const Mesh& outline, const Cells& columns, const Cells& rows) {
+/// The solid inside of the shape is cut as one polygon: the long strips that would fill it each cross every cell.
+void AddCells(Mesh& mesh, const RoundedRect& shape, Color color, float pixel, const Mesh::Run& look,
+              const Cells& columns, const Cells& rows) {
+    Scratch& scratch = PerRun<Scratch>();
+    Mesh& rim = Cleared(scratch.outline);
+    shape.AddFillRim(rim, scratch.inside, color, pixel);
+    rim.Runs().front() = look;
     for (int x = 0; x < columns.Count(); ++x) {
-        Mesh& column = Cleared(PerRun<Scratch>().column);
-        Clipping::Intersect(column, outline, columns.Bounds(x, {1, 0}));
+        const auto across = columns.Bounds(x, {1, 0});
+        Mesh& column = Cleared(scratch.column);
+        Clipping::Intersect(column, rim, across);
         for (int y = 0; y < rows.Count(); ++y) {
+            const auto up = rows.Bounds(y, {0, 1});
             const std::size_t first = mesh.Vertices().size();
-            Clipping::Intersect(mesh, column, rows.Bounds(y, {0, 1}));
-            const Cells::Cell across = columns[x];
-            const Cells::Cell up = rows[y];
+            Clipping::Intersect(mesh, column, up);
+            Clipping::IntersectConvex(mesh, scratch.inside, std::array{across[0], across[1], up[0], up[1]});
+            const Cells::Cell cellAcross = columns[x];
+            const Cells::Cell cellUp = rows[y];
             for (Vertex& vertex : mesh.Vertices().subspan(first)) {
-                vertex.uv = {across.Uv(vertex.position.x), up.Uv(vertex.position.y)};
+                vertex.uv = {cellAcross.Uv(vertex.position.x), cellUp.Uv(vertex.position.y)};
             }
         }
     }
@@ -220,10 +230,8 @@ void Image::AddBody(Mesh& mesh, const RoundedRect& shape, float pixel) const {
     const CellsKey key{
         rect, shape.radii, pixel, GetColor(), sprite.id, sprite.size, type_, border_, pixelsPerUnitMultiplier_};
     if (cellsKey_ != key) {
-        Mesh& outline = Cleared(PerRun<Scratch>().outline);
-        shape.AddFill(outline, GetColor(), pixel);
-        outline.Runs().front() = {{sprite.id}, {columns.picture, rows.picture}};
-        AddCells(Cleared(cells_), outline, columns, rows);
+        AddCells(Cleared(cells_), shape, GetColor(), pixel, {{sprite.id}, {columns.picture, rows.picture}}, columns,
+                 rows);
         cellsKey_ = key;
     }
     mesh.Append(cells_);

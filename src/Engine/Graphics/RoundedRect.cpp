@@ -1,5 +1,7 @@
 #include "Engine/Graphics/RoundedRect.h"
 
+#include <array>
+
 namespace Vellamir::Engine {
 namespace {
 
@@ -39,11 +41,28 @@ void AddArc(Mesh& mesh, const Rect& rect, const Corner& corner, float offset, Co
 
 }  // namespace
 
-void RoundedRect::AddFill(Mesh& mesh, Color color, float pixel) const {
+namespace {
+
+/// Solid within the edge and clear beyond it.
+std::array<RoundedRect::Contour, 2> FillContours(const RoundedRect& shape, Color color, float pixel) {
     // What is thinner than a pixel cannot get thinner, so it gets fainter.
-    const float coverage = Clamp01(std::min(rect.Width(), rect.Height()) / pixel);
-    const Contour contours[] = {{-pixel / 2, color.WithAlpha(color.a * coverage)}, {pixel / 2, color.WithAlpha(0)}};
-    AddContours(mesh, contours, true, pixel);
+    const float coverage = Clamp01(std::min(shape.rect.Width(), shape.rect.Height()) / pixel);
+    return {{{-pixel / 2, color.WithAlpha(color.a * coverage)}, {pixel / 2, color.WithAlpha(0)}}};
+}
+
+}  // namespace
+
+void RoundedRect::AddFill(Mesh& mesh, Color color, float pixel) const {
+    AddContours(mesh, FillContours(*this, color, pixel), true, pixel);
+}
+
+void RoundedRect::AddFillRim(Mesh& mesh, std::vector<Vertex>& inside, Color color, float pixel) const {
+    const auto first = mesh.Vertices().size();
+    const auto contours = FillContours(*this, color, pixel);
+    AddContours(mesh, contours, false, pixel);
+    // Each contour's points follow the last one's.
+    const auto inner = mesh.Vertices().subspan(first);
+    inside.assign(inner.begin(), inner.begin() + static_cast<std::ptrdiff_t>(inner.size() / contours.size()));
 }
 
 void RoundedRect::AddBorder(Mesh& mesh, Color color, float width, float pixel) const {

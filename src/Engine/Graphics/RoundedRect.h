@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <vector>
 
 #include "Engine/Graphics/Mesh.h"
 
@@ -30,6 +31,9 @@ struct RoundedRect {
     CornerRadii radii;
 
     void AddFill(Mesh& mesh, Color color, float pixel) const;
+    /// As `AddFill`, but only the smoothed rim goes into `mesh`; `inside` gets what it encloses, a convex polygon
+    /// whose points are in order.
+    void AddFillRim(Mesh& mesh, std::vector<Vertex>& inside, Color color, float pixel) const;
     /// Along the inside of the edge.
     void AddBorder(Mesh& mesh, Color color, float width, float pixel) const;
     /// Blends from each contour to the next, outwards. `filled` also covers all within the first.

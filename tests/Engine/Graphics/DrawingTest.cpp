@@ -184,6 +184,44 @@ TEST_F(DrawingTest, SpritesAreFittedSlicedAndTiled) {
     EXPECT_TRUE(Screenshot().Shows(Middle, Red));
 }
 
+/// The integral of the alpha over the mesh: a gap between cut-up pieces lowers it, an overlap raises it.
+float Coverage(const Mesh& mesh) {
+    const auto vertices = mesh.Vertices();
+    const auto indices = mesh.Indices();
+    float sum = 0;
+    for (std::size_t i = 0; i < indices.size(); i += 3) {
+        const Vertex& a = vertices[indices[i]];
+        const Vertex& b = vertices[indices[i + 1]];
+        const Vertex& c = vertices[indices[i + 2]];
+        const Vector2 ab = b.position - a.position;
+        const Vector2 ac = c.position - a.position;
+        sum += std::abs(ab.x * ac.y - ab.y * ac.x) / 2 * (a.color.a + b.color.a + c.color.a) / 3;
+    }
+    return sum;
+}
+
+TEST_F(DrawingTest, ARoundedSpriteCutIntoTilesOrSlicesCoversItsShapeOnce) {
+    Image& image = AddBox(root, White, {900, 90});
+    image.SetSprite("icon:square");
+    for (const float radius : {Image::Pill, 20.0F}) {
+        image.SetCornerRadius(radius);
+        const DrawArea area{Rect::FromSize({-450, -45}, {900, 90}), 2.5F};
+        Mesh whole;
+        RoundedRect{area.rect, CornerRadii::All(radius)}.AddFill(whole, White, area.pixel);
+        for (const bool tiled : {true, false}) {
+            if (tiled) {
+                image.SetType(ImageType::Tiled);
+            } else {
+                image.SetSliced(Margins::All(16));
+            }
+            Mesh cut;
+            image.FillMesh(cut, area);
+            EXPECT_NEAR(Coverage(cut), Coverage(whole), Coverage(whole) * 1e-4F)
+                << radius << (tiled ? " tiled" : " sliced");
+        }
+    }
+}
+
 TEST_F(DrawingTest, AMissingSpriteDrawsNothingAndIsLoggedOnce) {
     for (const char* name : {"coin", "icon:settings", "emoji:🦁"}) EXPECT_TRUE(Sprite(name).Exists()) << name;
     for (const char* name : {"", "nothing", "../art/coin", "icon:no_such_icon", "icon:", "emoji:a", "emoji:"}) {
