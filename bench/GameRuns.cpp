@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <string_view>
 
 #include <fmt/format.h>
 
@@ -115,9 +116,12 @@ void WriteSave(const std::filesystem::path& folder) {
     journey.driver.Clock().SetUtcNow(Engine::SystemClock().UtcNow());
     OpenLargestBoard(journey);
 
+    // The moment that bench/process.sh finds in the log of the real game: the loading screen has closed.
+    constexpr std::string_view Loaded = "destroying the screen: LoadingScreen";
+    journey.log.Take(Loaded);
     journey.driver.Restart();
     const Engine::Seconds launch = journey.driver.Clock().Elapsed();
-    journey.WaitUntil([] { return Testing::GameState::Screen() == "MenuScreen"; });
+    journey.WaitUntil([&] { return journey.log.Take(Loaded) > 0; });
     fmt::print("{:.2f}\n", (journey.driver.Clock().Elapsed() - launch).count());
 
     journey.WaitForScreen("MenuScreen");
