@@ -92,10 +92,16 @@ void FileSystem::Rename(const Path& from, const Path& to) {
     ThrowIf(error, "replace", to);
 }
 
-void FileSystem::Link(const Path& existing, const Path& newName) {
+bool FileSystem::Link(const Path& existing, const Path& newName) {
     std::error_code error;
     std::filesystem::create_hard_link(existing, newName, error);
+    using enum std::errc;
+    for (const std::errc refusal : {no_such_file_or_directory, operation_not_permitted, operation_not_supported,
+                                    cross_device_link, too_many_links}) {
+        if (error == refusal) return false;
+    }
     ThrowIf(error, "link", newName);
+    return true;
 }
 
 void FileSystem::Remove(const Path& fileOrFolder) {
@@ -147,7 +153,8 @@ void FileSystem::Replace(const Path& file, std::string_view bytes, std::optional
         Write(temporary, bytes);
         if (laterThan) MakeLaterThan(temporary, *laterThan);
         Sync(temporary);
-        KeepAsSpare(file, spare);
+        // A first write has no file to keep, and where there are no second names the old file is freed.
+        Link(file, spare);
         Rename(temporary, file);
     } catch (const IoError&) {
         std::error_code ignored;
@@ -166,14 +173,6 @@ void FileSystem::TakeSpare(const Path& spare, const Path& temporary) {
         Rename(spare, temporary);
     } else {
         Remove(spare);
-    }
-}
-
-void FileSystem::KeepAsSpare(const Path& file, const Path& spare) {
-    try {
-        Link(file, spare);
-    } catch (const IoError&) {
-        // A first write has no file to keep, and some file systems have no links: then the old file is freed.
     }
 }
 

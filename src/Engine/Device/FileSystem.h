@@ -27,8 +27,9 @@ public:
     /// Returns once the file, or the folder's list of names, is on the disk.
     virtual void Sync(const Path& fileOrFolder);
     virtual void Rename(const Path& from, const Path& to);
-    /// A second name for the same file.
-    virtual void Link(const Path& existing, const Path& newName);
+    /// A second name for the same file. False, with nothing done, where the file does not exist or the file system
+    /// keeps no second names.
+    virtual bool Link(const Path& existing, const Path& newName);
     /// With all it holds. What does not exist is no error.
     virtual void Remove(const Path& fileOrFolder);
     /// With its parents. One that exists is no error.
@@ -47,7 +48,6 @@ public:
 private:
     void MakeLaterThan(const Path& file, Time time);
     void TakeSpare(const Path& spare, const Path& temporary);
-    void KeepAsSpare(const Path& file, const Path& spare);
 };
 
 }  // namespace Vellamir::Engine

@@ -103,7 +103,8 @@ Json NewJsonObject(std::size_t capacity);
 
 }  // namespace Vellamir::Engine
 
-#define JSON_DETAIL_COUNT(field) +1
+// A term of the sum that counts the fields, and so not a whole expression.
+#define JSON_DETAIL_COUNT(field) +1  // NOLINT(bugprone-macro-parentheses)
 #define JSON_DETAIL_WRITE(field) json.emplace(#field, record.field);
 #define JSON_DETAIL_READ(field) ::Vellamir::Engine::ReadField(json, #field, record.field);
 

@@ -42,8 +42,6 @@ public:
     explicit FaultyDisk(int n) : remaining_(n) {}
 
     bool HasFailed() const { return remaining_ <= 0; }
-    /// Failing to keep the replaced file as the spare costs nothing but speed, and is not reported.
-    bool ShouldReport() const { return HasFailed() && !failedToLink_; }
 
     std::string Read(const Path& file) override { return Count(), FileSystem::Read(file); }
     void Write(const Path& file, std::string_view bytes) override {
@@ -52,9 +50,8 @@ public:
     }
     void Sync(const Path&) override { Count(); }
     void Rename(const Path& from, const Path& to) override { Count(), FileSystem::Rename(from, to); }
-    void Link(const Path& existing, const Path& newName) override {
-        if (remaining_ == 1) failedToLink_ = true;
-        Count(), FileSystem::Link(existing, newName);
+    bool Link(const Path& existing, const Path& newName) override {
+        return Count(), FileSystem::Link(existing, newName);
     }
     void Remove(const Path& fileOrFolder) override { Count(), FileSystem::Remove(fileOrFolder); }
     void CreateFolder(const Path& folder) override { Count(), FileSystem::CreateFolder(folder); }
@@ -68,7 +65,6 @@ private:
     }
 
     int remaining_;
-    bool failedToLink_ = false;
 };
 
 class SaveFilesTest : public Testing::EngineTest {
@@ -274,7 +270,7 @@ TEST_F(SaveFilesTest, WhicheverOperationFailsTheOldOrTheNewStateIsLeft) {
             SaveManager::Load();
             SaveLevel(2);
             Engine::Provide<FileSystem>(std::make_shared<UnsyncedDisk>());
-            EXPECT_EQ(log.Take("Injected fault"), faulty->ShouldReport() ? 1 : 0);
+            EXPECT_EQ(log.Take("Injected fault"), faulty->HasFailed() ? 1 : 0);
             EXPECT_THAT(LevelOnDisk(), testing::AnyOf(SaveManager::IsDirty() ? before : 2, 2));
 
             SaveManager::Save();
