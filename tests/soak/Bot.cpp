@@ -65,9 +65,10 @@ void Bot::PlayThemeBoards(std::string_view mode, int count) {
 }
 
 /// The first rounds fill the caches and pools: every difficulty of the theme, the genius rotation, the glyphs of new
-/// words. The rounds after them must leave nothing behind.
+/// words, and the meshes in which the draw list composes each graphic, which keep the size of the largest so far (the
+/// fourth round meets one that adds about 120 KiB). The rounds after them must leave nothing behind.
 void Bot::CheckForGrowth(int boardsPerRound) {
-    constexpr int WarmUpRounds = 3;
+    constexpr int WarmUpRounds = 4;
     constexpr int MeasuredRounds = 3;
     // The ledger's own entries, and the odd glyph that had not been drawn yet.
     constexpr std::int64_t BytesPerBoard = 2048;
