@@ -41,6 +41,10 @@ template <class T>
 class ConfigWithDownloadableContentLoader : public ConfigWithDownloadableContentLoaderBase {
 public:
     static Engine::Handle<T> Instance() { return ResourcesTools::GetSOInstanceOrThrow<T>().get(); }
+
+private:
+    ConfigWithDownloadableContentLoader() = default;
+    friend T;
 };
 
 }  // namespace Vellamir::Common

@@ -174,7 +174,7 @@ void MissionsManager::Save() const {
 std::optional<Task<>> MissionsManager::TryShowMissionsUnlockedPopup() {
     if (!AreMissionsAvailable() || UnlockPopup::HasBeenDisplayed(UnlockPopupName)) return std::nullopt;
     auto& popup = UIManager::AddPopup<UnlockPopup>(UnlockPopupName);
-    const Task<> closed = IgnoreResult(popup.OpenAndWaitClose(UnlockPopup::Mode::OnlyCloseButton));
+    Task<> closed = IgnoreResult(popup.OpenAndWaitClose(UnlockPopup::Mode::OnlyCloseButton));
     UpdateMissions();
     TryStartLocalNotifications();
     return closed;

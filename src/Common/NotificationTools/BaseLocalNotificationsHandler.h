@@ -43,6 +43,9 @@ public:
     }
 
 private:
+    BaseLocalNotificationsHandler() = default;
+    friend T;
+
     struct State {
         bool alreadyCreated = false;
     };

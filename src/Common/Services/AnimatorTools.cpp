@@ -10,6 +10,7 @@ AnimatorState GetAnimatorState(const Engine::Animator& animator) {
 
 std::vector<Engine::Animator::StateInfo> GetAnimatorStateInfos(const Engine::Animator& animator) {
     std::vector<Engine::Animator::StateInfo> states;
+    states.reserve(animator.LayerCount());
     for (int layer = 0; layer < animator.LayerCount(); ++layer) states.push_back(animator.CurrentStateInfo(layer));
     return states;
 }

@@ -31,9 +31,9 @@ struct WavFormat {
 
 template <class T>
 T Read(std::string_view bytes) {
-    T value{};
-    if (bytes.size() >= sizeof value) std::memcpy(&value, bytes.data(), sizeof value);
-    return value;
+    std::array<char, sizeof(T)> raw{};
+    if (bytes.size() >= raw.size()) std::copy_n(bytes.begin(), raw.size(), raw.begin());
+    return std::bit_cast<T>(raw);
 }
 
 /// Empty when the file has no such chunk, or ends inside it.

@@ -50,7 +50,7 @@ class FormatArgument {
 public:
     template <class T>
     explicit FormatArgument(const T& value)
-        : value_(&value), write_([](const void* erased, std::string_view pattern) {
+        : value_(static_cast<const void*>(&value)), write_([](const void* erased, std::string_view pattern) {
               return FormatValue(*static_cast<const T*>(erased), pattern);
           }) {}
 

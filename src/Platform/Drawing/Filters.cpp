@@ -18,6 +18,8 @@ Bitmap ResampleAndTranspose(const Bitmap& source, float from, float to, int leng
     for (int target = 0; target < length; ++target) {
         const float start = from + step * (static_cast<float>(target) + 0.5F) - window / 2;
         const auto coveredUpTo = [&](int x) {
+            // Never negative, so adding a half rounds, without the call that std::lround is.
+            // NOLINTNEXTLINE(bugprone-incorrect-roundings)
             return static_cast<std::uint32_t>(Engine::Clamp01((static_cast<float>(x) - start) / window) * 256 + 0.5F);
         };
         const int first = std::max(FloorToInt(start), 0);

@@ -89,9 +89,13 @@ public:
             std::min(Engine::Clamp01((y * (b_.x - a_.x) - x * (b_.y - a_.y)) * inverseArea_), 1 - towardsB);
 
         const auto mix = [&](float a, float b, float c) { return a + (b - a) * towardsB + (c - a) * towardsC; };
-        const auto alpha = static_cast<Pixel>(mix(a_.a, b_.a, c_.a) + 0.5F);
+        // Never negative, so adding a half rounds: std::lround, a call for every pixel, makes a fill a third slower.
+        const auto round = [](float value) {
+            return static_cast<Pixel>(value + 0.5F);  // NOLINT(bugprone-incorrect-roundings)
+        };
+        const auto alpha = round(mix(a_.a, b_.a, c_.a));
         const auto channel = [&](std::uint8_t Vertex::* value) {
-            return std::min(static_cast<Pixel>(mix(a_.*value, b_.*value, c_.*value) + 0.5F), alpha);
+            return std::min(round(mix(a_.*value, b_.*value, c_.*value)), alpha);
         };
         const auto texel = [](float ratio, int size) {
             const auto place = static_cast<int>((ratio * static_cast<float>(size) - 0.5F) * 65536);

@@ -106,8 +106,9 @@ std::shared_ptr<BoardConfig> Finish(BoardConfig::Builder builder, Job& job) {
 }
 
 Job MakeJob(JSONBoardConfig recipe, const BoardEvaluatorSO* evaluator) {
-    return {std::move(recipe), evaluator ? *evaluator : GameSettings::BoardEvaluator(),
-            GameSettings::CollectionFeatureEnabled(), Engine::Random::Shared().Fork()};
+    // The worker gets a copy of the rules alone, and not of the asset that holds them.
+    const ScoringRules& rules = evaluator ? *evaluator : GameSettings::BoardEvaluator();
+    return {std::move(recipe), rules, GameSettings::CollectionFeatureEnabled(), Engine::Random::Shared().Fork()};
 }
 
 }  // namespace

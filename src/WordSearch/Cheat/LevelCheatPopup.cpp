@@ -34,7 +34,7 @@ void LevelCheatPopup::OnCreated() {
 void LevelCheatPopup::LevelButton_OnClick(int levelId) {
     Close();
     if (setAsCurrentLevelToggle->IsOn()) UserDatas::SetLevel(levelId);
-    GameManager::Instance()->StartRoadLevel(*LevelConfigsManager::Instance()->GetLevelConfig(levelId));
+    GameManager::Instance()->StartRoadLevel(LevelConfigsManager::Instance()->GetLevelConfig(levelId));
 }
 
 void LevelCheatPopupTemplate(SceneObject& root) {

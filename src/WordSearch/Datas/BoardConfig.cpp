@@ -58,6 +58,7 @@ std::size_t BoardConfig::IndexOf(int x, int y) const {
 
 void to_json(Engine::Json& json, const BoardConfig& board) {
     std::vector<std::string> rows;
+    rows.reserve(board.size_.y);
     for (int y = 0; y < board.size_.y; ++y) {
         rows.push_back(Engine::Unicode::Encode(board.charGrid_.substr(board.IndexOf(0, y), board.size_.x)));
     }

@@ -61,6 +61,7 @@ std::vector<std::vector<bool>> IBoardConfig::GetUsedLetterMatrix() const {
 
 std::vector<std::string> IBoardConfig::WordsOf(const std::vector<WordPosition>& positions) {
     std::vector<std::string> words;
+    words.reserve(positions.size());
     for (const WordPosition& position : positions) words.push_back(position.word);
     return words;
 }

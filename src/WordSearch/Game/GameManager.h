@@ -89,7 +89,7 @@ public:
 
     Engine::Task<> StartCurrentLevel();
     /// Goes on with the level's saved board and progress, if any.
-    Engine::Task<> StartRoadLevel(LevelConfig& level);
+    Engine::Task<> StartRoadLevel(std::shared_ptr<LevelConfig> level);
     Engine::Task<> StartTutorial();
     /// A null `progress` starts afresh.
     Engine::Task<> StartBoard(std::shared_ptr<IBoardConfig> board, std::shared_ptr<IBoardState> progress,

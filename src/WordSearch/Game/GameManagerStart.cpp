@@ -39,12 +39,12 @@ std::shared_ptr<LevelConfig> Level(int number) {
 }  // namespace
 
 Task<> GameManager::StartCurrentLevel() {
-    return StartRoadLevel(*Level(UserDatas::Level()));
+    return StartRoadLevel(Level(UserDatas::Level()));
 }
 
-Task<> GameManager::StartRoadLevel(LevelConfig& level) {
-    Log::Info(fmt::format("StartRoadLevel {} without boardstate, generating boad config", level.ID()));
-    const auto generated = co_await AwaitBoard(level.GetBoardConfigAsync(), WordSearch::LevelMode::Adventure);
+Task<> GameManager::StartRoadLevel(std::shared_ptr<LevelConfig> level) {
+    Log::Info(fmt::format("StartRoadLevel {} without boardstate, generating boad config", level->ID()));
+    const auto generated = co_await AwaitBoard(level->GetBoardConfigAsync(), WordSearch::LevelMode::Adventure);
     if (!generated) co_return;
 
     // First, in case it is this very level that is in play.

@@ -96,6 +96,7 @@ std::shared_ptr<LevelConfig> LevelConfigsManager::TryGetLevelConfigWithReward(st
 
 std::vector<std::shared_ptr<LevelConfig>> LevelConfigsManager::AllLevelConfigs() const {
     std::vector<std::shared_ptr<LevelConfig>> levels;
+    levels.reserve(idsToLevelConfigs_.size());
     for (const auto& [id, level] : idsToLevelConfigs_) levels.push_back(level);
     return levels;
 }

@@ -49,6 +49,7 @@ void ConfigureBackdropPalette(Common::ColorPalette& palette) {
 std::vector<Color> BackdropColors(Color top, Color middle, Color bottom) {
     const Engine::Gradient blend({{0, top}, {7.0F / 12, middle}, {1, bottom}});
     std::vector<Color> colors;
+    colors.reserve(NColor);
     for (int index = 0; index < NColor; ++index) colors.push_back(blend.Evaluate(Common::RatioAlong(index, NColor)));
     return colors;
 }

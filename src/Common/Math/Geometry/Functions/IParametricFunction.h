@@ -39,6 +39,10 @@ template <class Kind>
 class CopyableFunction : public IParametricFunction {
 public:
     FunctionPtr Clone() const final { return std::make_shared<Kind>(static_cast<const Kind&>(*this)); }
+
+private:
+    CopyableFunction() = default;
+    friend Kind;
 };
 
 }  // namespace Vellamir::Common

@@ -95,6 +95,7 @@ void Plane::BuildTrianglesInternal() {
 void Plane::BuildVerticesInternal() {
     BuildUv();
     std::vector<Vector3> vertices;
+    vertices.reserve(uv.size());
     for (const Engine::Vector2 ratio : uv) vertices.push_back(Horizontal(ratio - 0.5F));
     SetLocalVertices(std::move(vertices));
 }
