@@ -103,6 +103,7 @@ std::vector<std::string> Terms(std::string_view category) {
 
 std::vector<std::string> Languages() {
     std::vector<std::string> names;
+    names.reserve(std::size(Known));
     for (const Language& language : Known) names.emplace_back(language.name);
     return names;
 }

@@ -1,6 +1,7 @@
 #include "Engine/Text/Strings.h"
 
 #include <charconv>
+#include <memory>
 
 namespace Vellamir::Engine::Strings {
 namespace {
@@ -10,8 +11,9 @@ std::optional<Number> ParseNumber(std::string_view text) {
     text = Trim(text);
     if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
     Number number{};
-    const char* end = text.data() + text.size();
-    const auto result = std::from_chars(text.data(), end, number);
+    const char* begin = std::to_address(text.begin());
+    const char* end = std::to_address(text.end());
+    const auto result = std::from_chars(begin, end, number);
     return result.ec == std::errc() && result.ptr == end ? std::optional(number) : std::nullopt;
 }
 

@@ -17,14 +17,18 @@ bool IsControl(char byte) {
 }
 
 std::size_t Previous(std::string_view text, std::size_t offset) {
-    while (offset > 0 && !StartsCharacter(text[--offset])) {
-    }
+    do {
+        if (offset == 0) return 0;
+        --offset;
+    } while (!StartsCharacter(text[offset]));
     return offset;
 }
 
 std::size_t Next(std::string_view text, std::size_t offset) {
-    while (offset < text.size() && ++offset < text.size() && !StartsCharacter(text[offset])) {
-    }
+    if (offset >= text.size()) return offset;
+    do {
+        ++offset;
+    } while (offset < text.size() && !StartsCharacter(text[offset]));
     return offset;
 }
 
