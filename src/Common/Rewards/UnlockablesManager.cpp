@@ -102,12 +102,12 @@ void Unlock(const std::string& id, const std::string& /*source*/) {
     if (!InitializedFor("Unlock").unlocked.Add(id)) Log::Warning(fmt::format("\"{}\" is already unlocked", id));
 }
 
-void UndoUnlock(const std::string& id) {
-    const std::string removed = id;  // `id` may be an element of the set.
-    if (InitializedFor("UndoUnlock").unlocked.Remove(removed)) {
-        Self().unlockedAnimations.Remove(removed);
+// Taken by value: the caller's `id` may be an element of the set.
+void UndoUnlock(std::string id) {
+    if (InitializedFor("UndoUnlock").unlocked.Remove(id)) {
+        Self().unlockedAnimations.Remove(id);
     } else {
-        Log::Warning(fmt::format("\"{}\" is not unlocked", removed));
+        Log::Warning(fmt::format("\"{}\" is not unlocked", id));
     }
 }
 

@@ -18,7 +18,7 @@ Common::InitializationState InitializationState();
 /// `source` is for the caller's own record.
 void Unlock(const std::string& id, const std::string& source);
 /// Also forgets that its animation was played.
-void UndoUnlock(const std::string& id);
+void UndoUnlock(std::string id);
 void MarkUnlockAnimationAsPlayed(const std::string& id);
 void Clear();
 

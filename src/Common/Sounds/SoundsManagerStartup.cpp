@@ -52,11 +52,13 @@ Engine::Task<> SoundsManager::PreloadLowLatencySounds(std::vector<std::shared_pt
     if (sounds.empty()) co_return;
 
     std::vector<std::string> names;
+    names.reserve(sounds.size());
     for (const auto& sound : sounds) names.push_back(sound->Settings().clip->name);
     Log::Info(fmt::format("Native player ready with {} sources for {} sounds: {}",
                           Engine::LowLatencyPlayer::SourceCount, names.size(), fmt::join(names, ",")));
 
     std::vector<Engine::Task<>> loads;
+    loads.reserve(sounds.size());
     for (const auto& sound : sounds) loads.push_back(LoadNativeClips(*sound));
     co_await Engine::WhenAll(std::move(loads));
 }

@@ -21,10 +21,24 @@ void CSVTools::ForEachLine(std::string csvData, const CsvRecord& reader, int sta
     }
 }
 
-Engine::Task<> CSVTools::ForEachLine(std::istream& textReader, CsvRecord reader, int startLine) {
-    if (!textReader) throw Engine::IoError("The CSV text cannot be read");
-    ForEachLine(std::string(std::istreambuf_iterator(textReader), {}), reader, startLine);
+namespace {
+
+Engine::Task<> ForEachLineOf(std::optional<std::string> text, CsvRecord reader, int startLine) {
+    if (!text) throw Engine::IoError("The CSV text cannot be read");
+    CSVTools::ForEachLine(std::move(*text), reader, startLine);
     co_return;
+}
+
+}  // namespace
+
+std::optional<std::string> CSVTools::Detail::ReadAll(std::istream& textReader) {
+    if (!textReader) return std::nullopt;
+    return std::string(std::istreambuf_iterator(textReader), {});
+}
+
+// The stream is read before the task begins, so the task holds no reference to it.
+Engine::Task<> CSVTools::ForEachLine(std::istream& textReader, CsvRecord reader, int startLine) {
+    return ForEachLineOf(Detail::ReadAll(textReader), std::move(reader), startLine);
 }
 
 }  // namespace Vellamir::Common

@@ -2,10 +2,12 @@
 
 #include <functional>
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "Engine/Core/Error.h"
 #include "Engine/Tasks/Task.h"
 #include "Engine/Text/Csv.h"
 
@@ -25,6 +27,12 @@ void ForEachLine(std::string csvData, const CsvRecord& reader, int startLine = 0
 Engine::Task<> ForEachLine(std::istream& textReader, CsvRecord reader, int startLine = 0);
 
 namespace Detail {
+
+/// The whole text, or nothing when the stream cannot be read.
+std::optional<std::string> ReadAll(std::istream& textReader);
+
+template <class T>
+Engine::Task<std::vector<T>> Collect(std::optional<std::string> text, CsvRecordReader<T> reader);
 
 template <class T>
 CsvRecord AppendTo(std::vector<T>& records, const CsvRecordReader<T>& reader) {
@@ -56,9 +64,13 @@ Engine::Task<> GetRecords(std::istream& textReader, const CsvRecordReader<T>& re
 
 template <class T>
 Engine::Task<std::vector<T>> GetRecords(std::istream& textReader, CsvRecordReader<T> reader) {
-    std::vector<T> records;
-    co_await GetRecords(textReader, reader, records);
-    co_return records;
+    return Detail::Collect(Detail::ReadAll(textReader), std::move(reader));
+}
+
+template <class T>
+Engine::Task<std::vector<T>> Detail::Collect(std::optional<std::string> text, CsvRecordReader<T> reader) {
+    if (!text) throw Engine::IoError("The CSV text cannot be read");
+    co_return GetRecords(std::move(*text), reader);
 }
 
 }  // namespace CSVTools

@@ -19,8 +19,8 @@ struct TimeSpotFields {
     JSON_FIELDS(TimeSpotFields, Hour, Minute, Second, Millisecond)
 };
 
-const std::vector<TimeSpot>& NotEmpty(const std::vector<TimeSpot>& timeSpots) {
-    if (!timeSpots.empty()) return timeSpots;
+void ThrowIfEmpty(const std::vector<TimeSpot>& timeSpots) {
+    if (!timeSpots.empty()) return;
     throw Engine::ArgumentError(
         "Cannot iterate on a empty array. Action: ensure you give a non-null and non-empty array");
 }
@@ -34,11 +34,13 @@ TimeSpot::TimeSpot(int hour, int minute, int second, int millisecond)
       millisecond_(std::clamp(millisecond, 0, 999)) {}
 
 TimeSpot TimeSpot::Min(const std::vector<TimeSpot>& timeSpots) {
-    return std::ranges::min(NotEmpty(timeSpots));
+    ThrowIfEmpty(timeSpots);
+    return std::ranges::min(timeSpots);
 }
 
 TimeSpot TimeSpot::Max(const std::vector<TimeSpot>& timeSpots) {
-    return std::ranges::max(NotEmpty(timeSpots));
+    ThrowIfEmpty(timeSpots);
+    return std::ranges::max(timeSpots);
 }
 
 std::string TimeSpot::ToString() const {

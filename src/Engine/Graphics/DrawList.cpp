@@ -1,5 +1,6 @@
 #include "Engine/Graphics/DrawList.h"
 
+#include <cmath>
 #include <utility>
 
 #include "Engine/Core/EngineLog.h"
@@ -132,7 +133,7 @@ private:
             vertex.color = vertex.color * tint;
             if (placed.grey > 0) vertex.color = Greyed(vertex.color, placed.grey);
         }
-        const auto grey = static_cast<std::uint8_t>(placed.grey * Picture::FullyGrey + 0.5F);
+        const auto grey = static_cast<std::uint8_t>(std::lround(placed.grey * Picture::FullyGrey));
         for (Mesh::Run& run : mesh_.Runs()) {
             run.pictureSize *= scale;
             if (!run.picture.silhouette) run.picture.grey = grey;

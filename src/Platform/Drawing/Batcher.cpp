@@ -8,8 +8,9 @@ namespace {
 
 Backend::Vertex Convert(const Vertex& vertex, const Rect& region) {
     const float alpha = Clamp01(vertex.color.a) * 255;
+    // Never negative, so adding a half rounds, without the call that std::lround is, four times a vertex.
     const auto premultiplied = [alpha](float value) {
-        return static_cast<std::uint8_t>(Clamp01(value) * alpha + 0.5F);
+        return static_cast<std::uint8_t>(Clamp01(value) * alpha + 0.5F);  // NOLINT(bugprone-incorrect-roundings)
     };
     const Vector2 uv = region.PointAt({Clamp01(vertex.uv.x), 1 - Clamp01(vertex.uv.y)});
     return {.x = vertex.position.x,

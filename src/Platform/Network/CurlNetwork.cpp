@@ -100,7 +100,7 @@ private:
         // "Name:" keeps curl from adding its own header of that name; "Name;" sends an empty one.
         if (!AddHeader("Accept:") || !AddHeader("Expect:")) return false;
         for (const auto& [name, value] : request_.headers) {
-            if (!AddHeader(value.empty() ? name + ";" : name + ": " + value)) return false;
+            if (!AddHeader(value.empty() ? fmt::format("{};", name) : fmt::format("{}: {}", name, value))) return false;
         }
         return Set(CURLOPT_HTTPHEADER, headers_);
     }

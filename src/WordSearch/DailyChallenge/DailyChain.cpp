@@ -25,6 +25,7 @@ Common::ChainStateManager& Chain() {
 
 std::vector<ChallengeState> CurrentStates() {
     std::vector<ChallengeState> states;
+    states.reserve(Chain().NChallenge());
     for (int index = 0; index < Chain().NChallenge(); ++index) states.push_back(Chain().GetChallengeStateAt(index));
     return states;
 }
