@@ -4,6 +4,8 @@
 
 #include <fmt/format.h>
 
+#include "Engine/Core/Error.h"
+#include "Engine/Device/PlayerWrites.h"
 #include "Platform/Desktop/CrashRecorder.h"
 #include "Platform/Desktop/DataFolders.h"
 #include "Platform/Desktop/DesktopDevice.h"
@@ -42,6 +44,11 @@ void Play(LaunchOptions options) {
                         .device = std::make_shared<Platform::DesktopDevice>(window),
                         .headless = false});
     Platform::WindowLoop(window, game.Runtime(), game.Notifications()).Run();
+    // The quit has made its last attempt.
+    if (const auto failure = Engine::PlayerWrites::Failing()) {
+        throw Engine::IoError(fmt::format("the latest progress is not saved in {}: {}", failure->folder.string(),
+                                          Engine::Describe(failure->problem)));
+    }
 }
 
 }  // namespace Vellamir::App

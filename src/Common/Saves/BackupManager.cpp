@@ -57,4 +57,24 @@ std::vector<BackupFile> ListFiles(const std::string& fullPathTemplate) {
     return files;
 }
 
+std::vector<std::string> KeepAside(std::vector<std::string>& files, const std::string& stamp) {
+    Engine::FileSystem& disk = Engine::FileSystem::Current();
+    std::vector<std::string> kept;
+    while (!files.empty()) {
+        const std::filesystem::path file = files.back();
+        const auto taken = disk.ListFiles(file.parent_path());
+        // A template ends in ".json", and these names do not.
+        std::filesystem::path aside = file;
+        aside += ".unreadable-" + stamp;
+        for (int copy = 2; std::ranges::find(taken, aside) != taken.end(); ++copy) {
+            aside = file;
+            aside += ".unreadable-" + stamp + "-" + std::to_string(copy);
+        }
+        disk.Rename(file, aside);
+        kept.push_back(aside);
+        files.pop_back();
+    }
+    return kept;
+}
+
 }  // namespace Vellamir::Common::BackupManager

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <exception>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -54,9 +56,15 @@ std::vector<BackupFile> GetFilesSortedByDate(const std::string& fullPathTemplate
     return files;
 }
 
-/// What cannot be read is logged and passed over; with nothing left, the record is an empty one.
+/// Renames each file, in its folder, so that no template matches it any more: with `stamp` in its name, and without
+/// writing over another file. Each file leaves the list once it is renamed, so that after an error the list holds
+/// those that are left. Returns the new paths.
+std::vector<std::string> KeepAside(std::vector<std::string>& files, const std::string& stamp);
+
+/// What cannot be read is logged and passed over; with nothing left, the record is an empty one. Then, when there
+/// were files, `unreadable` receives them all.
 template <ISaveable T>
-T GetLastSave(const std::optional<std::string>& pathTemplate = {}) {
+T GetLastSave(const std::optional<std::string>& pathTemplate = {}, std::vector<std::string>* unreadable = nullptr) {
     std::vector<BackupFile> files;
     try {
         files = GetFilesSortedByDate<T>(GetDefaultOrFullPathTemplate<T>(pathTemplate));
@@ -71,6 +79,7 @@ T GetLastSave(const std::optional<std::string>& pathTemplate = {}) {
             Log::Exception(Engine::Error("Skipped the save file " + file.path, std::current_exception()));
         }
     }
+    if (unreadable) std::ranges::transform(files, std::back_inserter(*unreadable), &BackupFile::path);
     return T();
 }
 

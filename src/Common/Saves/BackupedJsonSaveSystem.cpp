@@ -1,10 +1,19 @@
 #include "Common/Saves/BackupedJsonSaveSystem.h"
 
 #include <algorithm>
+#include <chrono>
 #include <concepts>
+#include <filesystem>
 #include <utility>
 
+#include <fmt/chrono.h>
+#include <fmt/format.h>
+
 #include "Common/Saves/BackupManager.h"
+#include "Common/Saves/SaveNotice.h"
+#include "Common/Services/Log.h"
+#include "Engine/Core/PerRun.h"
+#include "Engine/Time/Clock.h"
 
 namespace Vellamir::Common {
 namespace {
@@ -50,15 +59,32 @@ void BackupedJsonSaveSystem::Write(std::string_view key, Value value) {
 }
 
 void BackupedJsonSaveSystem::Load() {
-    saveData_ = BackupManager::GetLastSave<SaveData>(relativeSavePathTemplate_);
+    unreadable_.clear();
+    saveData_ = BackupManager::GetLastSave<SaveData>(relativeSavePathTemplate_, &unreadable_);
     for (auto* older : {&saveData_.Arrays(), &saveData_.Objects()}) {
         std::ranges::move(*older, std::back_inserter(saveData_.Strings()));
         older->clear();
     }
+    try {
+        KeepUnreadableAside();
+    } catch (const Engine::IoError& error) {
+        Log::Exception(error);
+    }
 }
 
 void BackupedJsonSaveSystem::Save() {
+    KeepUnreadableAside();
     BackupManager::SaveByErasingOlderSave(saveData_, relativeSavePathTemplate_);
+}
+
+void BackupedJsonSaveSystem::KeepUnreadableAside() {
+    if (unreadable_.empty()) return;
+    const auto now = std::chrono::floor<std::chrono::seconds>(Engine::Service<Engine::Clock>().UtcNow());
+    const std::vector<std::string> kept = BackupManager::KeepAside(unreadable_, fmt::format("{:%Y%m%d-%H%M%S}", now));
+    const std::filesystem::path folder = std::filesystem::path(kept.front()).parent_path();
+    Log::Warning(
+        fmt::format("No save file could be read; they are kept aside in {}, and a new game begins", folder.string()));
+    SaveNotice::TellUnreadableKept(folder);
 }
 
 void BackupedJsonSaveSystem::DeleteAll() {

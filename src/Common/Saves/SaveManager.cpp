@@ -5,15 +5,20 @@
 
 #include "Common/Saves/BackupedJsonSaveSystem.h"
 #include "Common/Saves/InMemorySaveSystem.h"
+#include "Common/Saves/SaveNotice.h"
 #include "Common/Services/Log.h"
 #include "Common/Services/PersistentComponent.h"
 #include "Engine/Core/FramePhase.h"
 #include "Engine/Core/PerRun.h"
 #include "Engine/Device/Application.h"
 #include "Engine/Device/FileSystem.h"
+#include "Engine/Device/PlayerWrites.h"
 
 namespace Vellamir::Common {
 namespace {
+
+/// How the player's writes name this one.
+constexpr std::string_view Writer = "progress";
 
 struct State {
     std::shared_ptr<ISaveSystem> saveSystem;
@@ -106,8 +111,9 @@ void SaveManager::Save() {
     try {
         SaveSystem().Save();
         store.isDirty = false;
+        Engine::PlayerWrites::Succeeded(Writer);
     } catch (const Engine::IoError& error) {
-        Log::Exception(error);
+        Engine::PlayerWrites::Failed(Writer, Engine::Application::Info().persistentDataFolder, error);
     }
     if (!errors.empty()) throw Engine::AggregateError(std::move(errors));
 }
@@ -161,6 +167,7 @@ void SaveManager::SetSaveSystem(std::shared_ptr<ISaveSystem> saveSystem) {
 }
 
 void SaveManager::OnCreated() {
+    PersistentComponent::GetOrCreate<SaveNotice>();
     // Not in `OnAppPause` and `OnAppQuit`: what younger components set in theirs would miss the write.
     Engine::OnSuspended().Subscribe(this, [] {
         if (SaveOnApplicationPauseOrQuit()) Save();

@@ -57,8 +57,8 @@ public:
         return TryGetObject<std::vector<T>>(key);
     }
 
-    /// Writes if anything changed. A disk that refuses is logged, and the changes wait for the next `Save`. Errors of
-    /// `OnBeforeSave` handlers are thrown after the write, as one `Engine::AggregateError`.
+    /// Writes if anything changed. A disk that refuses is reported to `Engine::PlayerWrites`, and the changes wait for
+    /// the next `Save`. Errors of `OnBeforeSave` handlers are thrown after the write, as one `Engine::AggregateError`.
     static void Save();
     /// Drops the changes that were not saved.
     static void Load();

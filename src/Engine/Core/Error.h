@@ -3,6 +3,7 @@
 #include <exception>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace Vellamir::Engine {
@@ -60,8 +61,16 @@ struct FormatError : Error {
     using Error::Error;
 };
 
-struct IoError : Error {
-    using Error::Error;
+/// A refusal of the file system, with the system's reason where it gave one.
+class IoError : public Error {
+public:
+    explicit IoError(const std::string& message, std::error_code code = {}, std::exception_ptr inner = {})
+        : Error(message, std::move(inner)), code_(code) {}
+
+    std::error_code Code() const { return code_; }
+
+private:
+    std::error_code code_;
 };
 
 /// Ends a wait whose token was cancelled. It is the one error that an unawaited task drops without a log line.

@@ -19,7 +19,7 @@ namespace {
 using namespace std::chrono_literals;
 
 void ThrowIf(std::error_code error, std::string_view action, const FileSystem::Path& path) {
-    if (error) throw IoError(fmt::format("Cannot {} \"{}\": {}", action, path.string(), error.message()));
+    if (error) throw IoError(fmt::format("Cannot {} \"{}\": {}", action, path.string(), error.message()), error);
 }
 
 class OpenFile {

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <fstream>
+#include <string_view>
 #include <thread>
 
 #include <fmt/format.h>
@@ -13,8 +14,11 @@
 #include <unistd.h>
 
 #include "Engine/Core/EngineLog.h"
+#include "Engine/Core/Error.h"
 #include "Engine/Core/PerRun.h"
 #include "Engine/Device/Application.h"
+#include "Engine/Device/FileSystem.h"
+#include "Engine/Device/PlayerWrites.h"
 
 namespace Vellamir::Platform {
 namespace {
@@ -23,6 +27,9 @@ using Engine::NotificationRecord;
 using Engine::Seconds;
 using Engine::UtcTime;
 using Json = nlohmann::ordered_json;
+
+/// How the player's writes name this one.
+constexpr std::string_view Writer = "reminders";
 
 UtcTime Now() {
     return Engine::Service<Engine::Clock>().UtcNow();
@@ -129,7 +136,7 @@ void LocalNotifications::Load() {
     }
 }
 
-void LocalNotifications::Save() const {
+void LocalNotifications::Save() {
     Json items = Json::array();
     for (const auto& [id, entry] : entries_) {
         const auto fireTime = std::chrono::ceil<std::chrono::seconds>(entry.record.fireTime);
@@ -142,13 +149,23 @@ void LocalNotifications::Save() const {
                          {"displayed", entry.displayed}});
     }
 
-    const std::string draft = file_.string() + ".tmp";
-    std::ofstream file(draft);
-    file << Json{{"lastId", lastId_}, {"notifications", items}}.dump(2, ' ', false, Json::error_handler_t::replace);
-    file.close();
-    std::error_code error;
-    if (file) std::filesystem::rename(draft, file_, error);
-    if (!file || error) Engine::EngineLog::Warning(fmt::format("Cannot write {}", file_.string()));
+    const std::string text =
+        Json{{"lastId", lastId_}, {"notifications", items}}.dump(2, ' ', false, Json::error_handler_t::replace);
+    unsaved_ = true;
+    try {
+        Engine::FileSystem& disk = Engine::FileSystem::Current();
+        const std::filesystem::path draft = file_.string() + ".tmp";
+        disk.Write(draft, text);
+        disk.Rename(draft, file_);
+        unsaved_ = false;
+        Engine::PlayerWrites::Succeeded(Writer);
+    } catch (const Engine::IoError& error) {
+        Engine::PlayerWrites::Failed(Writer, file_.parent_path(), error);
+    }
+}
+
+void LocalNotifications::SaveIfUnsaved() {
+    if (unsaved_) Save();
 }
 
 void ShowOnDesktop(const NotificationRecord& record) {

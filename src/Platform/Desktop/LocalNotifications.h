@@ -23,6 +23,8 @@ public:
     void DeliverDue();
     /// Nothing when none is scheduled.
     std::optional<Engine::Seconds> UntilNextDue() const;
+    /// Tries again to write a change that the disk refused; for a quit. A change writes the whole list anyway.
+    void SaveIfUnsaved();
 
     void RegisterChannel(const Engine::NotificationChannel& /*channel*/) override {}
     int Send(const Engine::NotificationRecord& record, const std::string& channelId) override;
@@ -45,12 +47,14 @@ private:
     /// Clears a flag of one entry, or of all.
     void Clear(bool Entry::* flag, std::optional<int> id);
     void Load();
-    void Save() const;
+    /// A refusal is reported to `Engine::PlayerWrites`.
+    void Save();
 
     std::filesystem::path file_;
     Show show_;
     std::map<int, Entry> entries_;
     int lastId_ = 0;
+    bool unsaved_ = false;
 };
 
 /// Shows it through notify-send, on a desktop that has it.

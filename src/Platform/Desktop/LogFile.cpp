@@ -3,6 +3,7 @@
 #include <chrono>
 #include <iostream>
 #include <system_error>
+#include <utility>
 
 #include <fmt/chrono.h>
 #include <fmt/format.h>
@@ -42,15 +43,28 @@ void LogFile::Write(LogLevel level, std::string_view text) {
     const auto now = fmt::localtime(std::chrono::system_clock::to_time_t(std::chrono::system_clock::now()));
     const std::string line = fmt::format("{:%F %T} {}: {}\n", now, NameOf(level), text.substr(0, maxBytes_ / 2));
     if (size_ + line.size() > maxBytes_) Rotate();
+    if (!file_.is_open()) file_.open(path_, std::ios::app);
     file_ << line << std::flush;
-    size_ += line.size();
+    if (file_) {
+        size_ += line.size();
+        failing_ = false;
+        return;
+    }
+    // Tried again at the next line, but told once for each run of failures.
+    file_.close();
+    file_.clear();
+    if (!std::exchange(failing_, true)) {
+        std::cerr << "warning: cannot write the log to \"" << path_.string()
+                  << "\"; until it can be, its warnings and errors appear here alone\n";
+    }
 }
 
 void LogFile::Rotate() {
     file_.close();
-    std::error_code ignored;
-    std::filesystem::rename(path_, path_.string() + ".1", ignored);
-    file_.open(path_, std::ios::trunc);
+    std::error_code error;
+    std::filesystem::rename(path_, path_.string() + ".1", error);
+    // A folder that refuses the new name keeps the old file, which is not emptied.
+    file_.open(path_, error ? std::ios::app : std::ios::trunc);
     size_ = 0;
 }
 

@@ -10,6 +10,7 @@
 namespace Vellamir::Platform {
 
 /// Appends the log to a file for as long as it exists. A full file becomes "<name>.1", in place of the one before.
+/// While the file cannot be written, each line tries again, and stderr is told once.
 class LogFile {
 public:
     static constexpr std::size_t DefaultMaxBytes = 1 << 20;
@@ -24,6 +25,7 @@ private:
     std::size_t maxBytes_;
     std::size_t size_;
     std::ofstream file_;
+    bool failing_ = false;
     Engine::LogSink sink_;
 };
 

@@ -50,6 +50,7 @@ void WindowLoop::Run() {
     Engine::EngineLog::Info(
         fmt::format("Quitting after {} frames, {} drawn", Engine::Time::FrameCount(), framesDrawn_));
     runtime_.NotifyQuit();
+    notifications_.SaveIfUnsaved();
 }
 
 void WindowLoop::WaitForNextFrame() {

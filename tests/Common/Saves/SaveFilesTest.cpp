@@ -1,5 +1,6 @@
 #include <cmath>
 #include <csignal>
+#include <map>
 #include <random>
 #include <thread>
 
@@ -13,6 +14,7 @@
 #include "Common/Saves/BackupedJsonSaveSystem.h"
 #include "Common/Saves/SaveManager.h"
 #include "Engine/Core/PerRun.h"
+#include "Engine/Device/PlayerWrites.h"
 #include "Engine/Text/Strings.h"
 #include "Support/EngineTest.h"
 
@@ -65,6 +67,12 @@ private:
     }
 
     int remaining_;
+};
+
+/// A folder that keeps its names.
+class RefusingRenames final : public FileSystem {
+public:
+    void Rename(const Path&, const Path&) override { throw Engine::IoError("Refused rename"); }
 };
 
 class SaveFilesTest : public Testing::EngineTest {
@@ -154,14 +162,44 @@ TEST_F(SaveFilesTest, ADamagedNewestFileFallsBackAndAReformattedOneLoads) {
     EXPECT_EQ(LevelOnDisk(), 1);
 }
 
-TEST_F(SaveFilesTest, WithEveryFileSpoiltThePlayerStartsAfresh) {
+TEST_F(SaveFilesTest, WithEveryFileSpoiltThePlayerStartsAfreshAndTheFilesAreKeptAside) {
     SaveLevel(1);
-    for (const auto& file : Files()) disk.Write(file.path, "garbage");
+    std::map<std::string, std::string> spoilt;
+    for (const auto& file : Files()) {
+        const std::string bytes = "garbage " + file.path;
+        disk.Write(file.path, bytes);
+        spoilt[std::filesystem::path(file.path).filename()] = bytes;
+    }
+    // Taken by an earlier launch in the same second: it is not written over.
+    const std::string earlier = "SaveData_0.json.unreadable-20240305-080000";
+    disk.Write(folder.Path() / "SaveData" / earlier, "kept before");
+
+    // The first attempt cannot rename them, and so does not write over them.
     Restart();
+    Engine::Provide<FileSystem>(std::make_shared<RefusingRenames>());
     EXPECT_EQ(SaveManager::GetInt("level"), 0);
     EXPECT_EQ(log.Take("Skipped the save file"), 5);
+    EXPECT_EQ(log.Take("Refused rename"), 1);
     SaveLevel(2);
+    EXPECT_EQ(log.Take("Refused rename"), 1);
+    for (const auto& [name, bytes] : spoilt) EXPECT_EQ(disk.Read(folder.Path() / "SaveData" / name), bytes);
+
+    Engine::Provide<FileSystem>(std::make_shared<FileSystem>());
+    SaveManager::Save();
+    EXPECT_EQ(log.Take("No save file could be read; they are kept aside in " + (folder.Path() / "SaveData").string()),
+              1);
     EXPECT_EQ(LevelOnDisk(), 2);
+    EXPECT_EQ(Files().size(), 5);
+    EXPECT_EQ(disk.Read(folder.Path() / "SaveData" / earlier), "kept before");
+    for (const auto& [name, bytes] : spoilt) {
+        const std::string aside =
+            name + (name == "SaveData_0.json" ? ".unreadable-20240305-080000-2" : ".unreadable-20240305-080000");
+        EXPECT_EQ(disk.Read(folder.Path() / "SaveData" / aside), bytes) << aside;
+    }
+
+    // The new rotation is sound, and the files kept aside play no part in it.
+    Restart();
+    EXPECT_EQ(SaveManager::GetInt("level"), 2);
 }
 
 TEST_F(SaveFilesTest, NoValueMakesAFileFailItsOwnCheck) {
@@ -272,15 +310,19 @@ TEST_F(SaveFilesTest, WhicheverOperationFailsTheOldOrTheNewStateIsLeft) {
             Engine::Provide<FileSystem>(std::make_shared<UnsyncedDisk>());
             EXPECT_EQ(log.Take("Injected fault"), faulty->HasFailed() ? 1 : 0);
             EXPECT_THAT(LevelOnDisk(), testing::AnyOf(SaveManager::IsDirty() ? before : 2, 2));
+            EXPECT_EQ(Engine::PlayerWrites::Failing().has_value(), SaveManager::IsDirty());
 
             SaveManager::Save();
             EXPECT_EQ(LevelOnDisk(), 2);
+            EXPECT_FALSE(Engine::PlayerWrites::Failing());
             if (!faulty->HasFailed()) break;
         }
     }
 }
 
-TEST_F(SaveFilesTest, ADiskThatTakesNoBytesIsLoggedAndTheNextGoodSaveHoldsEverything) {
+TEST_F(SaveFilesTest, ADiskThatTakesNoBytesIsToldOnceAndTheNextGoodSaveHoldsEverything) {
+    std::vector<Engine::WriteFailure> told;
+    Engine::PlayerWrites::OnFailing().Subscribe([&](const Engine::WriteFailure& failure) { told.push_back(failure); });
     SaveLevel(1);
     rlimit normal{};
     getrlimit(RLIMIT_FSIZE, &normal);
@@ -288,24 +330,43 @@ TEST_F(SaveFilesTest, ADiskThatTakesNoBytesIsLoggedAndTheNextGoodSaveHoldsEveryt
     const auto handler = std::signal(SIGXFSZ, SIG_IGN);
     setrlimit(RLIMIT_FSIZE, &full);
     SaveLevel(2);
+    SaveLevel(3);
     setrlimit(RLIMIT_FSIZE, &normal);
     std::signal(SIGXFSZ, handler);
 
-    EXPECT_EQ(log.Take("Cannot write"), 1);
+    EXPECT_EQ(log.Take(Engine::LogLevel::Error, "Cannot save the progress in " + folder.Path().string()), 1);
+    EXPECT_EQ(log.Take(Engine::LogLevel::Info, "Cannot write"), 1);
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_EQ(told[0].problem, Engine::WriteProblem::NoRoom);
+    EXPECT_EQ(told[0].folder, folder.Path());
+    EXPECT_EQ(Engine::PlayerWrites::Failing()->problem, Engine::WriteProblem::NoRoom);
     EXPECT_EQ(Files().size(), 5);
     EXPECT_THAT(Names(folder.Path() / "SaveData"), testing::Each(testing::Not(testing::EndsWith(".tmp"))));
     EXPECT_EQ(LevelOnDisk(), 1);
+
     Restart();
-    EXPECT_EQ(LevelOnDisk(), 2);
+    EXPECT_EQ(LevelOnDisk(), 3);
+    EXPECT_FALSE(Engine::PlayerWrites::Failing());
 }
 
-TEST_F(SaveFilesTest, PlayGoesOnWithoutASaveFolder) {
+TEST_F(SaveFilesTest, PlayGoesOnWithoutASaveFolderAndEachRunOfFailuresIsToldOnce) {
+    int told = 0;
+    Engine::PlayerWrites::OnFailing().Subscribe([&] { ++told; });
     disk.Write(folder.Path() / "SaveData", "a file in the way");
     SaveLevel(4);
     EXPECT_EQ(log.Take("Cannot create"), 2);
+    EXPECT_EQ(told, 1);
     disk.Remove(folder.Path() / "SaveData");
     SaveManager::Save();
     EXPECT_EQ(LevelOnDisk(), 4);
+    EXPECT_FALSE(Engine::PlayerWrites::Failing());
+
+    disk.Remove(folder.Path() / "SaveData");
+    disk.Write(folder.Path() / "SaveData", "a file in the way");
+    SaveLevel(5);
+    EXPECT_EQ(log.Take("Cannot create"), 1);
+    EXPECT_EQ(told, 2);
+    EXPECT_EQ(Engine::PlayerWrites::Failing()->problem, Engine::WriteProblem::FolderGone);
 }
 
 TEST_F(SaveFilesTest, AProcessKilledAtAnyMomentLeavesTheLastStateOrTheOneBeingWritten) {
