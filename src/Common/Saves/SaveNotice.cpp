@@ -67,8 +67,7 @@ void SaveNotice::OnCreated() {
 
 void SaveNotice::OnFrame() {
     Pending& notices = Notices();
-    // A failure that has mended itself before it could be told leaves nothing to tell.
-    if (!Engine::PlayerWrites::Failing()) notices.failure.reset();
+    // Even a failure that has mended itself since is told: the player learns that a write can fail here.
     if ((!notices.failure && !notices.unreadableKeptIn) || !CanShow()) return;
 
     if (const auto folder = std::exchange(notices.unreadableKeptIn, std::nullopt)) Show(TextsForUnreadable(*folder));
