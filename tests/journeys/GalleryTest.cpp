@@ -9,6 +9,8 @@
 #include "Common/Saves/SaveManager.h"
 #include "Common/UI/Kit/Style.h"
 #include "Engine/Core/PerRun.h"
+#include "Engine/Device/FileSystem.h"
+#include "Engine/Device/PlayerWrites.h"
 #include "Engine/Graphics/HitTest.h"
 #include "Engine/Graphics/Label.h"
 #include "Engine/Input/EventSystem.h"
@@ -105,6 +107,20 @@ protected:
     void SeePopup(std::string_view popup, const std::string& name, double settling = 0.5) {
         WaitForPopup(popup);
         See(name, settling);
+    }
+
+    /// A folder's name is the player's own, and may look like anything.
+    void SeePopupNamingAFolder(const std::string& name, const std::string& folderName) {
+        WaitForPopup("MessagePopup");
+        Wait(0.5);
+        Shot(std::string("gallery-") + GetParam() + "-" + name);
+        std::vector<std::string> flaws = Flaws(GetParam());
+        std::erase_if(flaws, [&](const std::string& flaw) {
+            const std::size_t at = flaw.find(folderName);
+            return at != std::string::npos && flaw.ends_with("\" is not for players") &&
+                   !LooksRaw(std::string(flaw).erase(at, folderName.size()));
+        });
+        EXPECT_THAT(flaws, testing::IsEmpty()) << name;
     }
 
     void Dismiss(std::string_view button = "Close") {
@@ -354,6 +370,23 @@ TEST_P(GalleryTest, ThemesAndGenius) {
     See("board-genius");
     SolveBoard();
     SeePopup("ProgressionToRewardsPopup", "reward-score", 2);
+}
+
+TEST_P(GalleryTest, TheNoticesOfSaves) {
+    StartAtLevel(3);
+    driver.Restart();
+    Engine::FileSystem disk;
+    for (const auto& file : disk.ListFiles(folder.Path() / "SaveData")) disk.Write(file, "damaged");
+    Start();
+    SeePopupNamingAFolder("save-unreadable", (folder.Path() / "SaveData").string());
+    EXPECT_EQ(log.Take("Skipped the save file"), 5);
+    EXPECT_EQ(log.Take("No save file could be read"), 1);
+    Dismiss();
+
+    Engine::PlayerWrites::Failed("progress", folder.Path(),
+                                 Engine::IoError("Refused", std::make_error_code(std::errc::permission_denied)));
+    SeePopup("MessagePopup", "save-failed");
+    EXPECT_EQ(log.Take("Refused"), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, GalleryTest, testing::Values("en", "fr", "es", "pt"),

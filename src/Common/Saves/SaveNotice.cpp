@@ -7,6 +7,7 @@
 #include "Common/UI/Screens/MessagePopup.h"
 #include "Common/UI/Screens/UIManager.h"
 #include "Engine/Core/PerRun.h"
+#include "Engine/Graphics/Canvas.h"
 #include "Engine/Text/Format.h"
 #include "Engine/Text/Localization.h"
 
@@ -41,8 +42,13 @@ bool CanShow() {
     return screen && !screen.As<LoadingScreen>() && screen->CurrentState() == UIState::Opened;
 }
 
+/// Above the first-time hints, which lift what they point at over the popups; below an advert's blocking layer.
+constexpr int NoticeOrder = 500;
+
 void Show(const std::pair<std::string, std::string>& texts) {
-    UIManager::AddPopup<MessagePopup>().Init(texts.first, texts.second, Translate("SaveNotice/Ok"), {}).Open();
+    auto& popup = UIManager::AddPopup<MessagePopup>();
+    popup.Owner().GetOrAdd<Engine::Canvas>().OverrideSorting(NoticeOrder, Engine::SortingLayer::Highlight);
+    popup.Init(texts.first, texts.second, Translate("SaveNotice/Ok"), {}).Open();
 }
 
 }  // namespace
@@ -67,7 +73,7 @@ void SaveNotice::OnCreated() {
 
 void SaveNotice::OnFrame() {
     Pending& notices = Notices();
-    // Even a failure that has mended itself since is told: the player learns that a write can fail here.
+    // A run of failures that has ended before it could be told is told all the same: writes can fail here.
     if ((!notices.failure && !notices.unreadableKeptIn) || !CanShow()) return;
 
     if (const auto folder = std::exchange(notices.unreadableKeptIn, std::nullopt)) Show(TextsForUnreadable(*folder));
