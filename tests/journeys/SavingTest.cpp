@@ -51,28 +51,20 @@ protected:
     void PlayTheFirstThreeLevels() {
         Start();
         const auto words = Board().words;
-        for (const auto& word : words) {
-            if (&word == &words.back()) {
-                WaitForPopup("TutorialMessagePopup");
-                Tap("GotIt");
-            }
-            FindWord(word.word);
+        for (std::size_t index = 0; index < words.size(); ++index) {
+            // The last word comes with a word of explanation.
+            if (index + 1 == words.size()) Tap("GotIt");
+            FindWord(words[index].word);
         }
         Tap("Next");
         WaitForLevel(2);
-        WaitForPopup("BoosterFtuePopup");
-        Tap("Hint");
-        SolveBoard();
-        Tap("Next");
-        WaitForLevel(3);
-        SolveBoard();
-        Tap("Next");
-        WaitForLevel(4);
+        PlayOn(2);
+        PlayOn(3);
     }
 
     /// Solves the board, closing the notice wherever it comes up, and goes on to the next level.
     void PlayOn(int level) {
-        // Levels 4 and 5 first show a booster, whose button alone can be pressed.
+        // Levels 2, 4 and 5 first show a booster, whose button alone can be pressed.
         Wait(2);
         if (GameState::OpenedPopup() == "BoosterFtuePopup") Tap(GameState::Buttons().at(0).name);
         SolveBoard();
