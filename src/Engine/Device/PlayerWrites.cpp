@@ -73,7 +73,7 @@ void PlayerWrites::Succeeded(std::string_view writer) {
     writes.failing.erase(entry);
     if (!writes.failing.empty()) return;
     writes.first.reset();
-    EngineLog::Info(fmt::format("The {} is saved again", writer));
+    EngineLog::Info("Every write works again");
 }
 
 std::optional<WriteFailure> PlayerWrites::Failing() {
