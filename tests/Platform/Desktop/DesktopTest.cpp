@@ -1,8 +1,11 @@
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 
 #include "Engine/Core/Error.h"
 #include "Platform/Desktop/CrashRecorder.h"
@@ -47,6 +50,36 @@ TEST_F(DesktopTest, TheLogFileStaysBoundedAcrossRunsAndKeepsTheNewestLines) {
     EXPECT_THAT(Contents(path), HasSubstr("info: run 19\n"));
     EXPECT_LE(Contents(path).size(), 500);
     EXPECT_LE(Contents(folder.Path() / "log.1").size(), 500);
+}
+
+TEST_F(DesktopTest, ALogFileThatCannotBeWrittenIsToldOnceForEachRunOfFailures) {
+    const auto path = folder.Path() / "gone" / "log";
+    const LogFile file(path);
+    testing::internal::CaptureStderr();
+    Engine::EngineLog::Info("lost");
+    Engine::EngineLog::Info("lost too");
+    std::filesystem::create_directory(folder.Path() / "gone");
+    // Longer than what the terminal is told, which the limit below leaves room for.
+    for (int line = 0; line < 20; ++line) Engine::EngineLog::Info("written");
+
+    rlimit normal{};
+    getrlimit(RLIMIT_FSIZE, &normal);
+    const rlimit full{.rlim_cur = std::filesystem::file_size(path), .rlim_max = normal.rlim_max};
+    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &full);
+    Engine::EngineLog::Info("lost again");
+    setrlimit(RLIMIT_FSIZE, &normal);
+    std::signal(SIGXFSZ, handler);
+    Engine::EngineLog::Info("written again");
+
+    EXPECT_EQ(Contents(path).find("lost"), std::string::npos);
+    EXPECT_THAT(Contents(path), testing::AllOf(HasSubstr("info: written\n"), HasSubstr("info: written again\n")));
+    EXPECT_EQ(
+        testing::internal::GetCapturedStderr(),
+        fmt::format("warning: cannot write the log to \"{0}\"; until it can be, its warnings and errors appear here "
+                    "alone\nwarning: cannot write the log to \"{0}\"; until it can be, its warnings and errors "
+                    "appear here alone\n",
+                    path.string()));
 }
 
 TEST_F(DesktopTest, OnlyWarningsAndErrorsReachTheTerminal) {

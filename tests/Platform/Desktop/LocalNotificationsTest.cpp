@@ -2,8 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include "Engine/Core/PerRun.h"
+#include "Engine/Device/PlayerWrites.h"
 #include "Platform/Desktop/LocalNotifications.h"
 #include "Support/EngineTest.h"
+#include "Support/FaultyDisk.h"
 
 namespace Vellamir::Platform {
 namespace {
@@ -75,6 +78,20 @@ TEST_F(LocalNotificationsTest, StartsAfreshFromADamagedFile) {
     Reopen();
     EXPECT_EQ(log.Take("Cannot read"), 1);
     EXPECT_EQ(notifications->Status(1), DeliveryStatus::Unknown);
+}
+
+TEST_F(LocalNotificationsTest, AChangeThatTheDiskRefusesIsToldAndWrittenAtTheQuit) {
+    Send("kept", 1h);
+    Engine::Provide<Engine::FileSystem>(std::make_shared<Testing::FaultyDisk>(1));
+    Send("refused", 2h);
+    EXPECT_EQ(log.Take("Cannot save the reminders in " + folder.Path().string() + ": Injected fault"), 1);
+    EXPECT_TRUE(Engine::PlayerWrites::Failing());
+
+    notifications->SaveIfUnsaved();
+    EXPECT_FALSE(Engine::PlayerWrites::Failing());
+    Reopen();
+    Pass(2h);
+    EXPECT_THAT(shown, ElementsAre("kept", "refused"));
 }
 
 }  // namespace
