@@ -1,12 +1,14 @@
 #include "Common/Saves/SaveNotice.h"
 
 #include <optional>
+#include <string>
 #include <utility>
 
 #include "Common/UI/Screens/LoadingScreen.h"
 #include "Common/UI/Screens/MessagePopup.h"
 #include "Common/UI/Screens/UIManager.h"
 #include "Engine/Core/PerRun.h"
+#include "Engine/Device/PlayerWrites.h"
 #include "Engine/Graphics/Canvas.h"
 #include "Engine/Text/Format.h"
 #include "Engine/Text/Localization.h"
@@ -51,19 +53,20 @@ void Show(const std::pair<std::string, std::string>& texts) {
     popup.Init(texts.first, texts.second, Translate("SaveNotice/Ok"), {}).Open();
 }
 
-}  // namespace
-
-void SaveNotice::TellUnreadableKept(const std::filesystem::path& folder) {
-    Notices().unreadableKeptIn = folder;
-}
-
-std::pair<std::string, std::string> SaveNotice::TextsFor(const Engine::WriteFailure& failure) {
+/// The title and the text, in the player's language.
+std::pair<std::string, std::string> TextsFor(const Engine::WriteFailure& failure) {
     return {Translate("SaveNotice/NotSavedTitle"),
             Engine::Format(Translate("SaveNotice/NotSaved"), Translate(TermOf(failure.problem)))};
 }
 
-std::pair<std::string, std::string> SaveNotice::TextsForUnreadable(const std::filesystem::path& folder) {
+std::pair<std::string, std::string> TextsForUnreadable(const std::filesystem::path& folder) {
     return {Translate("SaveNotice/UnreadableTitle"), Translate("SaveNotice/Unreadable") + "\n" + folder.string()};
+}
+
+}  // namespace
+
+void SaveNotice::TellUnreadableKept(const std::filesystem::path& folder) {
+    Notices().unreadableKeptIn = folder;
 }
 
 void SaveNotice::OnCreated() {

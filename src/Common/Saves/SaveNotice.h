@@ -1,10 +1,7 @@
 #pragma once
 
 #include <filesystem>
-#include <string>
-#include <vector>
 
-#include "Engine/Device/PlayerWrites.h"
 #include "Engine/Scene/Component.h"
 
 namespace Vellamir::Common {
@@ -15,10 +12,6 @@ class SaveNotice final : public Engine::Component {
 public:
     /// Every file of the rotation failed to load; they were moved aside into `folder`, and a new game has begun.
     static void TellUnreadableKept(const std::filesystem::path& folder);
-
-    /// The title and text that the popup shows for each, in the player's language.
-    static std::pair<std::string, std::string> TextsFor(const Engine::WriteFailure& failure);
-    static std::pair<std::string, std::string> TextsForUnreadable(const std::filesystem::path& folder);
 
 private:
     void OnCreated() override;

@@ -15,7 +15,8 @@ namespace {
 
 struct State {
     std::set<std::string, std::less<>> failing;
-    std::optional<WriteFailure> first;
+    /// Of the run going on.
+    std::optional<WriteFailure> latest;
     Event<const WriteFailure&> onFailing;
 };
 
@@ -56,14 +57,15 @@ void PlayerWrites::Failed(std::string_view writer, const std::filesystem::path& 
     writes.failing.emplace(writer);
     const std::string line =
         fmt::format("Cannot save the {} in {}: {}", writer, folder.string(), Engine::Describe(error));
-    if (writes.first) {
+    const bool begins = !writes.latest;
+    writes.latest = WriteFailure{.folder = folder, .problem = ProblemOf(error)};
+    if (!begins) {
         EngineLog::Info(line);
         return;
     }
-    writes.first = WriteFailure{.folder = folder, .problem = ProblemOf(error)};
-    // At a quit, the program says it once more on its way out, in the words of its last attempt.
+    // A quit's failure goes to the log's file alone: the program says it on its way out.
     EngineLog::Write(Application::IsQuitRequested() ? LogLevel::Info : LogLevel::Error, line);
-    writes.onFailing.Raise(*writes.first);
+    writes.onFailing.Raise(*writes.latest);
 }
 
 void PlayerWrites::Succeeded(std::string_view writer) {
@@ -72,12 +74,12 @@ void PlayerWrites::Succeeded(std::string_view writer) {
     if (entry == writes.failing.end()) return;
     writes.failing.erase(entry);
     if (!writes.failing.empty()) return;
-    writes.first.reset();
+    writes.latest.reset();
     EngineLog::Info("Every write works again");
 }
 
 std::optional<WriteFailure> PlayerWrites::Failing() {
-    return Writes().first;
+    return Writes().latest;
 }
 
 Event<const WriteFailure&>& PlayerWrites::OnFailing() {

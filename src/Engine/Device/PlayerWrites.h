@@ -33,9 +33,9 @@ namespace PlayerWrites {
 void Failed(std::string_view writer, const std::filesystem::path& folder, const std::exception& error);
 void Succeeded(std::string_view writer);
 
-/// The failure that began the run going on; nothing while every writer's last attempt worked.
+/// The latest failure of the run going on; nothing while every writer's last attempt worked.
 std::optional<WriteFailure> Failing();
-/// Raised once, at the beginning of each run of failures.
+/// Raised once, with the failure that begins each run of failures.
 Event<const WriteFailure&>& OnFailing();
 
 }  // namespace PlayerWrites
