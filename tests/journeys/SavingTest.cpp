@@ -177,8 +177,10 @@ TEST_F(SavingTest, WhicheverOperationOfTheEndOfABoardFailsThePlayerIsToldAndLose
 }
 
 TEST_F(SavingTest, AnUnreadableRotationIsKeptAsideAndToldOnceAndANewGameBegins) {
+    // A first launch finds no file, and says nothing.
     StartAtLevel(PlainLevel);
-    EXPECT_FALSE(Shows(Unreadable));
+    Wait(2);
+    EXPECT_TRUE(GameState::Popups().empty());
     driver.Restart();
 
     FileSystem disk;
