@@ -1,4 +1,4 @@
-// Needs an X server. Runs the real program, and ends it as a desktop's session does.
+// Needs an X server. Runs the real program, and ends it with a signal, as a desktop does at logout.
 
 #include <array>
 #include <chrono>
