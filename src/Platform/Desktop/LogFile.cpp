@@ -61,10 +61,9 @@ void LogFile::Write(LogLevel level, std::string_view text) {
 
 void LogFile::Rotate() {
     file_.close();
-    std::error_code error;
-    std::filesystem::rename(path_, path_.string() + ".1", error);
-    // A folder that refuses the new name keeps the old file, which is not emptied.
-    file_.open(path_, error ? std::ios::app : std::ios::trunc);
+    std::error_code ignored;
+    std::filesystem::rename(path_, path_.string() + ".1", ignored);
+    file_.open(path_, std::ios::trunc);
     size_ = 0;
 }
 
