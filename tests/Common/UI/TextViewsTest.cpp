@@ -1,8 +1,11 @@
+#include <vector>
+
 #include "Common/UI/Text/FPSTextDisplay.h"
 #include "Common/UI/Text/TimeSpanFromDateTimeOffsetProvider.h"
 #include "Common/UI/Text/TimeSpanViewUpdater.h"
 #include "Common/UI/Text/VersionView.h"
 #include "Engine/Text/Localization.h"
+#include "Engine/Time/Time.h"
 #include "Support/EngineTest.h"
 
 namespace Vellamir::Common {
@@ -63,6 +66,33 @@ TEST_F(TextViewsTest, ACountdownRefreshesOnceASecond) {
 
     TimeSpanViewUpdater::SetupWithNiceFormat(sink, TimeSpan::Zero);
     EXPECT_EQ(object.GetAll<TimeSpanView>().size(), 1);
+}
+
+TEST_F(TextViewsTest, ACountdownShowsEverySecondOnceWhateverTheTimeScale) {
+    struct Changes : Component, ITextView {
+        std::string Text() const override { return shown.empty() ? "" : shown.back(); }
+        void SetText(std::string value) override {
+            if (value != Text()) shown.push_back(std::move(value));
+        }
+        std::vector<std::string> shown;
+    };
+    constexpr int Seconds = 600;
+    std::vector<std::string> expected;
+    for (int left = Seconds; left >= 0; --left) {
+        expected.push_back(TimeSpanView::NiceTimeSpanFormat(TimeSpan::FromSeconds(left)));
+    }
+
+    for (const float scale : {1.0F, 0.0F}) {
+        Time::SetScale(scale);
+        // Half a second into a whole one, so a refresh one frame late or early still reads the same.
+        const DateTime deadline = DateTime::UtcNow().AddSeconds(Seconds + 0.5);
+        auto& changes = SceneObject::Create("Countdown").Add<Changes>();
+        TimeSpanViewUpdater::SetupWithNiceFormat(changes, [deadline] { return deadline - DateTime::UtcNow(); });
+        // What the new view showed before it had a provider and a format.
+        changes.shown.erase(changes.shown.begin(), changes.shown.end() - 1);
+        RunFor(Seconds + 0.25);
+        EXPECT_EQ(changes.shown, expected) << "at time scale " << scale;
+    }
 }
 
 TEST_F(TextViewsTest, AnUpdaterWithoutAProviderWarnsOnceAPeriod) {

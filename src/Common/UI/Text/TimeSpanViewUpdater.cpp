@@ -57,7 +57,13 @@ void TimeSpanViewUpdater::OnCreated() {
 }
 
 void TimeSpanViewUpdater::OnFrame() {
-    if (Engine::Time::UnscaledSinceStart() - timeOnLastUpdate_ >= updateFrequency) UpdateTimeSpanView();
+    // A sum of frame lengths lands a hair either side of a whole period, so the frame nearest the due moment refreshes;
+    // and the next one falls due a period after this one was due, so late frames never add up to a second skipped.
+    const double now = Engine::Time::UnscaledSinceStart();
+    const double due = timeOnLastUpdate_ + updateFrequency;
+    if (now + Engine::Time::UnscaledDelta() / 2 < due) return;
+    UpdateTimeSpanView();
+    if (now - due < updateFrequency) timeOnLastUpdate_ = due;
 }
 
 }  // namespace Vellamir::Common
