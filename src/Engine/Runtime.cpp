@@ -1,5 +1,6 @@
 #include "Engine/Runtime.h"
 
+#include <atomic>
 #include <map>
 #include <utility>
 
@@ -32,6 +33,9 @@ struct State {
     bool awake = true;
 };
 
+/// Beside `State`, which only the main thread may touch: the log asks from any thread.
+std::atomic<bool> batchMode = false;
+
 void Run(FramePhase phase) {
     Guarded([phase] { OnPhase(phase).Raise(); });
 }
@@ -40,6 +44,9 @@ void Run(FramePhase phase) {
 
 const ApplicationInfo& Application::Info() {
     return PerRun<State>().info;
+}
+bool Application::IsBatchMode() {
+    return batchMode;
 }
 void Application::Quit() {
     PerRun<State>().quitRequested = true;
@@ -66,6 +73,7 @@ Runtime::Runtime(ApplicationInfo info, std::shared_ptr<Clock> clock, std::uint64
     Detail::ClearPerRun();
     PerRun<State>().running = true;
     PerRun<State>().info = std::move(info);
+    batchMode = PerRun<State>().info.isBatchMode;
     Provide<Clock>(clock_);
     Random::Shared() = Random(seed);
     Time::SkipTo(clock_->Elapsed());
@@ -76,6 +84,7 @@ Runtime::~Runtime() {
     Detail::FreeAllCoroutines();
     Stage::Current().DropAll();
     Detail::ClearPerRun();
+    batchMode = false;
 }
 
 void Runtime::Step() {

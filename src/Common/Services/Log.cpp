@@ -7,6 +7,7 @@
 #include "Engine/Core/EngineLog.h"
 #include "Engine/Core/Error.h"
 #include "Engine/Core/TypeName.h"
+#include "Engine/Device/Application.h"
 #include "Engine/Device/CrashReporter.h"
 #include "Engine/Scene/Asset.h"
 #include "Engine/Scene/Component.h"
@@ -32,7 +33,7 @@ void Write(LogLevel level, std::string_view message, const Engine::Object* conte
            const std::source_location& caller) {
     const std::string line = fmt::format("[{}] {}", std::filesystem::path(caller.file_name()).stem().string(), message);
     WriteEntry(level, line, context);
-    Engine::CrashReporter::Log(line);
+    if (!Engine::Application::IsBatchMode()) Engine::CrashReporter::Log(line);
 }
 
 }  // namespace

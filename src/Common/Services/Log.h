@@ -8,8 +8,8 @@ namespace Vellamir::Engine {
 class Object;
 }
 
-/// Writes "[<calling source file>] <message>" to the engine log and, when there is a window, to the crash reporter.
-/// Any thread may call it.
+/// Writes "[<calling source file>] <message>" to the engine log and, unless the run is in batch mode, to the crash
+/// reporter. Any thread may call it.
 namespace Vellamir::Common::Log {
 
 void Info(std::string_view message, std::source_location caller = std::source_location::current());
@@ -31,7 +31,8 @@ void Error(std::string_view message, const Engine::Object* context,
 void Exception(const std::exception& error, const Engine::Object* context);
 void Exception(const std::exception_ptr& error, const Engine::Object* context);
 
-/// The start-up step. The log works before it too: its sinks come with the process, not with the game.
+/// The start-up step. The log works before it too: its sinks come with the process, not with the game, and batch mode
+/// comes with the run.
 void Initialize();
 
 }  // namespace Vellamir::Common::Log

@@ -22,6 +22,8 @@ struct ApplicationInfo {
 namespace Application {
 
 const ApplicationInfo& Info();
+/// `Info().isBatchMode` of the run that exists now, false between runs. Unlike `Info`, any thread may ask.
+bool IsBatchMode();
 
 /// Asks the loop to end after this frame.
 void Quit();

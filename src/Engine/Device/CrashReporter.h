@@ -6,7 +6,7 @@
 namespace Vellamir::Engine {
 
 /// What a crash report tells beside the crash itself. Like the log it belongs to the process, and any thread may call
-/// it. Only a run with a window has a `CrashSink`, so callers need not ask about batch mode.
+/// it. It passes on whatever it is given: a run in batch mode is kept out by its callers.
 namespace CrashReporter {
 
 /// Adds a line to the trail that leads up to a crash.

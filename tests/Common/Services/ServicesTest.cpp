@@ -23,6 +23,12 @@ using testing::ElementsAre;
 
 class ServicesTest : public Testing::EngineTest {
 protected:
+    /// With a window, as the crash reporter hears only such a run.
+    ServicesTest() {
+        info.isBatchMode = false;
+        Restart();
+    }
+
     void LoadScene() {
         Engine::Scenes::LoadAsync(Engine::Scenes::Add({"Scene", [](SceneObject&) {}}));
         Step(2);
@@ -67,6 +73,20 @@ TEST_F(ServicesTest, LogLinesNameTheirFileAndOnlyTheEngineLogGetsContextsAndExce
     EXPECT_EQ(log.Take(Engine::LogLevel::Warning, "[ServicesTest] odd (SceneObject \"Box\")"), 1);
     EXPECT_EQ(log.Take(Engine::LogLevel::Exception, "broken"), 1);
     EXPECT_THAT(trail, ElementsAre("[ServicesTest] odd"));
+}
+
+TEST_F(ServicesTest, ARunInBatchModeKeepsItsLinesFromTheCrashReporter) {
+    std::vector<std::string> trail;
+    const Engine::CrashSink sink([&](std::string_view line) { trail.emplace_back(line); });
+    Log::Info("with a window");
+    info.isBatchMode = true;
+    Restart();
+    Log::Warning("headless");
+    std::jthread([] { Log::Error("from a worker"); }).join();
+
+    EXPECT_EQ(log.Take(Engine::LogLevel::Warning, "[ServicesTest] headless"), 1);
+    EXPECT_EQ(log.Take(Engine::LogLevel::Error, "[ServicesTest] from a worker"), 1);
+    EXPECT_THAT(trail, ElementsAre("[ServicesTest] with a window"));
 }
 
 TEST_F(ServicesTest, WorkersLogSideBySide) {
