@@ -371,7 +371,7 @@ TEST_F(DailyChallengeTest, NoThemeAndNoFallbackChallengeAreLoggedAndThePlayerIsN
 TEST_F(DailyChallengeTest, TheFirstBoardCanBeSolvedInEveryLanguage) {
     StartWithChain("[]");
     for (const auto& [language, subtitle] :
-         {std::pair{"en", "BIRTHDAY"}, {"fr", "ANNIVERSAIRE"}, {"es", "CUMPLEAÑOS"}, {"pt", "ANIVERSARIO"}}) {
+         {std::pair{"en", "BIRTHDAY"}, {"fr", "ANNIVERSAIRE"}, {"es", "CUMPLEAÑOS"}, {"pt", "ANIVERSÁRIO"}}) {
         SCOPED_TRACE(language);
         Engine::Localization::SetCurrentLanguageCode(language);
         Chain().ResetChain();

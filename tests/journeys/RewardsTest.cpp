@@ -1,3 +1,5 @@
+#include <tuple>
+
 #include <fmt/format.h>
 
 #include "Common/Configs/LocalConfigManager.h"
@@ -5,6 +7,7 @@
 #include "Common/Missions/MissionsManager.h"
 #include "Common/UI/Screens/OfferMessagePopup.h"
 #include "Common/UI/Screens/UIManager.h"
+#include "Engine/Text/Localization.h"
 #include "WordSearch/AdventureMode/AdventureModeProgressionToRewardProvider.h"
 #include "WordSearch/AdventureMode/GameModeUnlockPopup.h"
 #include "WordSearch/Datas/Rewards/Reward.h"
@@ -201,7 +204,16 @@ TEST_F(RewardsTest, GeniusAnnouncesOnlyAScoreAboveTheBest) {
     Shot("reward-genius");
     EXPECT_TRUE(Shows("12 500 points\nNew record!"));
     EXPECT_EQ(Await(Claim(task).nextBoardConfigTask)->ID(), board->ID());
-    EXPECT_EQ(GeniusModeProgressionToRewardProvider(board).GetTitle(), "12 500 points");
+    // Each language keeps its own way of exclaiming.
+    for (const auto& [language, score, title] : {std::tuple{"en", 12500, "12 500 points!"},
+                                                 {"en", 900, "900 points!"},
+                                                 {"fr", 12500, "12 500 points !"},
+                                                 {"es", 12500, "¡12 500 puntos!"},
+                                                 {"pt", 12500, "12 500 pontos!"}}) {
+        Engine::Localization::SetCurrentLanguageCode(language);
+        board->SetScore(score);
+        EXPECT_EQ(GeniusModeProgressionToRewardProvider(board).GetTitle(), title);
+    }
 }
 
 TEST_F(RewardsTest, ALockedModeOffersToPlayOnAndNeverRestartsTheBoard) {

@@ -74,7 +74,7 @@ void MissionView::ShowReward() {
 
 void MissionView::ShowTimers(MissionStatus status) {
     if (status == MissionStatus::Upcoming) {
-        timer->SetText(TranslateOr("Missions/Upcoming", "Coming soon!"));
+        timer->SetText(TranslateOr("Missions/Upcoming", "Upcoming!"));
         upcomingTimer->SetText(TimeSpanView::NiceTimeSpanFormat(mission_->UpcomingTime()));
     } else if (status == MissionStatus::Expired) {
         timer->SetText(TranslateOr("Missions/Expired", "Expired"));

@@ -37,7 +37,7 @@ struct FirstBoardWord {
     Translated word;
 };
 
-constexpr Translated FirstBoardSubtitle{"Birthday", "Anniversaire", "Cumpleaños", "Aniversario"};
+constexpr Translated FirstBoardSubtitle{"Birthday", "Anniversaire", "Cumpleaños", "Aniversário"};
 constexpr std::array<FirstBoardWord, 8> FirstBoardWords{{
     {{0, 0}, WordDirection::DownRight, {"PRESENT", "CADEAUX", "REGALOS", "SORRISO"}},
     {{2, 0}, WordDirection::Right, {"BOX", "DON", "DAR", "SOL"}},

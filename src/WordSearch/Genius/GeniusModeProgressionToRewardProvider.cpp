@@ -16,9 +16,9 @@ GeniusModeProgressionToRewardProvider::GeniusModeProgressionToRewardProvider(std
 
 std::string GeniusModeProgressionToRewardProvider::GetTitle() const {
     const int score = board_->Score();
-    std::string title = Engine::Format(Translate("ScoreFormat"), Common::IntExtension::WithSpaceSeparator(score));
-    if (score > previousBestScore_) title += "\n" + Translate("NewBestScore");
-    return title;
+    const std::string points = Common::IntExtension::WithSpaceSeparator(score);
+    if (score <= previousBestScore_) return Engine::Format(Translate("ScoreFormatExclaimed"), points);
+    return Engine::Format(Translate("ScoreFormat"), points) + "\n" + Translate("NewBestScore");
 }
 
 std::shared_ptr<Reward> GeniusModeProgressionToRewardProvider::GetReward() const {

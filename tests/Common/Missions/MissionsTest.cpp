@@ -265,7 +265,7 @@ TEST_F(MissionsTest, ARowOffersWhatItsStatusAllowsAndLeavesWhenClaimed) {
     ASSERT_EQ(All<MissionView>().size(), 2U);
     const auto upcoming = All<MissionView>().back();
     EXPECT_TRUE(offers(upcoming->upcomingShortcutAdButton));
-    EXPECT_EQ(upcoming->timer->Text(), "Coming soon!");
+    EXPECT_EQ(upcoming->timer->Text(), "Upcoming!");
 }
 
 TEST_F(MissionsTest, AListThatGoesTakesNoNewRowsAndAPlaceholderGoesQuietly) {
