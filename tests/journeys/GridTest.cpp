@@ -178,6 +178,27 @@ TEST_F(GridTest, OneCellTooManyIsForgivenOnlyWhenTheFingerLiftsAtOnce) {
     }
 }
 
+TEST_F(GridTest, ALetterSelectedJustBeforeTheReleaseStaysOnTheBannerOfARefusal) {
+    Play(SmallBoard());
+    for (const Vector2Int end : {Vector2Int(3, 0), Vector2Int(1, 0)}) {
+        driver.Down(At({0, 0}));
+        driver.Move(At(end));
+        driver.Up(At(end));
+        const std::string selected = Grid().GetWord({0, 0}, end);
+        EXPECT_EQ(Pill(), selected);
+        Wait(0.5);
+        EXPECT_EQ(Pill(), selected);
+        EXPECT_NE(Grid().selectedWord->selectedWordContainer->Rotation(), 0);
+        EXPECT_THAT(CellsWhere(&CharacterGridItem::IsBeingSelected), ElementsAre());
+        Wait(1);
+    }
+    driver.Down(At({0, 0}));
+    driver.Move(At({4, 0}));
+    driver.Up(At({4, 0}));
+    EXPECT_EQ(Pill(), "CORAL");
+    EXPECT_TRUE(Board().WordIsFound(Coral));
+}
+
 TEST_F(GridTest, ASecondFingerIsIgnoredAndStoppingInputCancelsTheDrag) {
     Play(SmallBoard());
     Engine::Input::SetMultiTouchEnabled(true);

@@ -43,12 +43,20 @@ void CharacterGrid::OnPointerUp(const PointerEvent& event) {
         selectedWord->Clear();
         return;
     }
-    if (TrySubmit(selection.path)) return;
+    ShowOnBanner(selection.path);
+    if (const auto word = FindWord(selection.path)) {
+        OnWordFound(*word, selection.path);
+        return;
+    }
+    selectedWord->SetWrongWord();
 
-    // A quick finger often slips one cell past the word.
+    // A quick finger often slips one cell past the word. Only that word takes the banner from what was selected.
     if (Time::SinceStart() > selection.lastCharacterPickTime + MAX_DELAY_TO_SKIP_LAST_CHARACTER) return;
     selection.path.pop_back();
-    TrySubmit(selection.path);
+    if (const auto word = FindWord(selection.path)) {
+        ShowOnBanner(selection.path);
+        OnWordFound(*word, selection.path);
+    }
 }
 
 void CharacterGrid::FollowPointer(Vector2 position, bool isProgressing) {
@@ -98,18 +106,13 @@ CharacterGrid::Selection CharacterGrid::EndSelection() {
     return selection;
 }
 
-bool CharacterGrid::TrySubmit(const Cells& path) {
-    const Vector2Int from = path.front()->Position();
-    const Vector2Int to = path.back()->Position();
-    selectedWord->SetSelectedWord(GetWord(from, to), selectingHighlight_->BackgroundImage().GetColor());
+std::optional<WordPosition> CharacterGrid::FindWord(const Cells& path) const {
+    return checker_->TryGetNotFoundWordPosition(path.front()->Position(), path.back()->Position());
+}
 
-    const std::optional<WordPosition> word = checker_->TryGetNotFoundWordPosition(from, to);
-    if (word) {
-        OnWordFound(*word, path);
-    } else {
-        selectedWord->SetWrongWord();
-    }
-    return word.has_value();
+void CharacterGrid::ShowOnBanner(const Cells& path) {
+    selectedWord->SetSelectedWord(GetWord(path.front()->Position(), path.back()->Position()),
+                                  selectingHighlight_->BackgroundImage().GetColor());
 }
 
 }  // namespace Vellamir::WordSearch
