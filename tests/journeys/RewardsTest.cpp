@@ -206,13 +206,17 @@ TEST_F(RewardsTest, GeniusAnnouncesOnlyAScoreAboveTheBest) {
     EXPECT_EQ(Await(Claim(task).nextBoardConfigTask)->ID(), board->ID());
     // Each language keeps its own way of exclaiming.
     for (const auto& [language, score, title] : {std::tuple{"en", 12500, "12 500 points!"},
-                                                 {"en", 900, "900 points!"},
                                                  {"fr", 12500, "12 500 points !"},
                                                  {"es", 12500, "¡12 500 puntos!"},
-                                                 {"pt", 12500, "12 500 pontos!"}}) {
+                                                 {"pt", 12500, "12 500 pontos!"},
+                                                 {"en", 900, "900 points!"}}) {
         Engine::Localization::SetCurrentLanguageCode(language);
         board->SetScore(score);
-        EXPECT_EQ(GeniusModeProgressionToRewardProvider(board).GetTitle(), title);
+        const ResultTask again = Show(std::make_shared<GeniusModeProgressionToRewardProvider>(board));
+        Wait(1);
+        Shot(fmt::format("reward-genius-{}-{}", language, score));
+        EXPECT_TRUE(Shows(title)) << title;
+        Claim(again);
     }
 }
 
