@@ -378,6 +378,8 @@ TEST_F(DailyChallengeTest, TheFirstBoardCanBeSolvedInEveryLanguage) {
         UserDatas::SetDailyFTUEState(GameModesFTUEState::TODO);
         DailyChallengeScreen::LaunchDailyChallenge();
         WaitForScreen("GameScreen");
+        Wait(1.5);
+        Shot(std::string("daily-first-board-") + language);
         EXPECT_TRUE(Shows(subtitle));
         const Driving::BoardState board = GameState::Board().value();
         EXPECT_EQ(board.rows.size(), 8U);
