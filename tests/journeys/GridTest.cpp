@@ -178,19 +178,22 @@ TEST_F(GridTest, OneCellTooManyIsForgivenOnlyWhenTheFingerLiftsAtOnce) {
     }
 }
 
-TEST_F(GridTest, ALetterSelectedJustBeforeTheReleaseStaysOnTheBannerOfARefusal) {
+TEST_F(GridTest, ARefusalLiftedAtOnceIsTriedAgainWithoutItsLastLetterAndARealWordIsNeverRefused) {
+    // The banner that seems to lose a letter shows the second try, not a lost pointer event.
     Play(SmallBoard());
-    for (const Vector2Int end : {Vector2Int(3, 0), Vector2Int(1, 0)}) {
-        driver.Down(At({0, 0}));
-        driver.Move(At(end));
-        driver.Up(At(end));
-        const std::string selected = Grid().GetWord({0, 0}, end);
-        EXPECT_EQ(Pill(), selected);
-        Wait(0.5);
-        EXPECT_EQ(Pill(), selected);
-        EXPECT_NE(Grid().selectedWord->selectedWordContainer->Rotation(), 0);
-        EXPECT_THAT(CellsWhere(&CharacterGridItem::IsBeingSelected), ElementsAre());
-        Wait(1);
+    for (const double pause : {0.0, 0.6}) {
+        for (const Vector2Int end : {Vector2Int(3, 0), Vector2Int(1, 0)}) {
+            driver.Down(At({0, 0}));
+            driver.Move(At(end));
+            Wait(pause);
+            driver.Up(At(end));
+            Wait(0.2);
+            const Vector2Int shown = pause < 0.5 ? end - Vector2Int(1, 0) : end;
+            EXPECT_EQ(Pill(), Grid().GetWord({0, 0}, shown)) << "pause " << pause;
+            EXPECT_NE(Grid().selectedWord->selectedWordContainer->Rotation(), 0);
+            EXPECT_THAT(CellsWhere(&CharacterGridItem::IsBeingSelected), ElementsAre());
+            Wait(1.5);
+        }
     }
     driver.Down(At({0, 0}));
     driver.Move(At({4, 0}));

@@ -245,9 +245,7 @@ private:
     void ShowPath(Cells path);
     void Deselect(CharacterGridItem& cell);
     Selection EndSelection();
-    /// The unfound word that runs from one end of `path` to the other.
-    std::optional<WordPosition> FindWord(const Cells& path) const;
-    void ShowOnBanner(const Cells& path);
+    bool TrySubmit(const Cells& path);
 
     void OnWordFound(const WordPosition& wordPosition, const Cells& path);
     void Flash(const Cells& path);

@@ -43,20 +43,13 @@ void CharacterGrid::OnPointerUp(const PointerEvent& event) {
         selectedWord->Clear();
         return;
     }
-    ShowOnBanner(selection.path);
-    if (const auto word = FindWord(selection.path)) {
-        OnWordFound(*word, selection.path);
-        return;
-    }
-    selectedWord->SetWrongWord();
+    if (TrySubmit(selection.path)) return;
 
-    // A quick finger often slips one cell past the word. Only that word takes the banner from what was selected.
+    // A quick finger often slips one cell past the word. The retry shows on the banner what it tries, so a refusal
+    // lifted at once ends on the selection without its last letter.
     if (Time::SinceStart() > selection.lastCharacterPickTime + MAX_DELAY_TO_SKIP_LAST_CHARACTER) return;
     selection.path.pop_back();
-    if (const auto word = FindWord(selection.path)) {
-        ShowOnBanner(selection.path);
-        OnWordFound(*word, selection.path);
-    }
+    TrySubmit(selection.path);
 }
 
 void CharacterGrid::FollowPointer(Vector2 position, bool isProgressing) {
@@ -106,13 +99,18 @@ CharacterGrid::Selection CharacterGrid::EndSelection() {
     return selection;
 }
 
-std::optional<WordPosition> CharacterGrid::FindWord(const Cells& path) const {
-    return checker_->TryGetNotFoundWordPosition(path.front()->Position(), path.back()->Position());
-}
+bool CharacterGrid::TrySubmit(const Cells& path) {
+    const Vector2Int from = path.front()->Position();
+    const Vector2Int to = path.back()->Position();
+    selectedWord->SetSelectedWord(GetWord(from, to), selectingHighlight_->BackgroundImage().GetColor());
 
-void CharacterGrid::ShowOnBanner(const Cells& path) {
-    selectedWord->SetSelectedWord(GetWord(path.front()->Position(), path.back()->Position()),
-                                  selectingHighlight_->BackgroundImage().GetColor());
+    const std::optional<WordPosition> word = checker_->TryGetNotFoundWordPosition(from, to);
+    if (word) {
+        OnWordFound(*word, path);
+    } else {
+        selectedWord->SetWrongWord();
+    }
+    return word.has_value();
 }
 
 }  // namespace Vellamir::WordSearch
