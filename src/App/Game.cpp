@@ -9,6 +9,7 @@
 #include "Platform/Desktop/DataFolders.h"
 #include "Platform/Desktop/DesktopPublisher.h"
 #include "Platform/Drawing/InstallArtwork.h"
+#include "Platform/Drawing/SystemFonts.h"
 #include "Platform/Network/CurlNetwork.h"
 #include "WordSearch/Publisher/AdvertBreak.h"
 #include "WordSearch/Publisher/LegalPage.h"
@@ -37,10 +38,11 @@ std::string Version() {
 
 void Game::CheckInstallation() {
     for (const char* name : {"config.json", "collectionsConfig.json", "levelsConfigV3.json", "localizationConfig.json",
-                             "missionsConfig.json", "themesConfig.json", "art", "fonts", "sounds"}) {
+                             "missionsConfig.json", "themesConfig.json", "art", "sounds"}) {
         const auto path = Platform::GameDataFolder() / name;
         if (!exists(path)) throw Engine::IoError(fmt::format("the game's data is missing: {}", path.string()));
     }
+    Platform::SystemFonts::CheckAll();
 }
 
 Game::Game(const LaunchOptions& options, const Host& host) : runtime_(Describe(options, host), host.clock, host.seed) {

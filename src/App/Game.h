@@ -33,7 +33,7 @@ struct Host {
 /// This is the one place where the platform and the game meet.
 class Game {
 public:
-    /// Throws an error, worded for the player, when the read-only data folder is missing or incomplete.
+    /// Throws an error, worded for the player, when the read-only data folder is incomplete or a font is missing.
     static void CheckInstallation();
 
     Game(const LaunchOptions& options, const Host& host);

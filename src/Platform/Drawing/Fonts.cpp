@@ -4,6 +4,7 @@
 #include "Engine/Graphics/Sprite.h"
 #include "Engine/Text/Unicode.h"
 #include "Platform/Drawing/Pictures.h"
+#include "Platform/Drawing/SystemFonts.h"
 
 namespace Vellamir::Platform {
 
@@ -22,11 +23,11 @@ bool IsInvisible(char32_t character) {
 
 }  // namespace
 
-Fonts::Fonts(const std::filesystem::path& folder)
-    : weights_{{{Typeface(folder / "Quicksand-Bold.ttf")},
-                {Typeface(folder / "Quicksand-Medium.ttf")},
-                {Typeface(folder / "Quicksand-Regular.ttf")},
-                {Typeface(folder / "Quicksand-Light.ttf")}}} {}
+Fonts::Fonts()
+    : weights_{{{Typeface(SystemFonts::Find(SystemFonts::QuicksandBold))},
+                {Typeface(SystemFonts::Find(SystemFonts::QuicksandMedium))},
+                {Typeface(SystemFonts::Find(SystemFonts::QuicksandRegular))},
+                {Typeface(SystemFonts::Find(SystemFonts::QuicksandLight))}}} {}
 
 FontMetrics Fonts::Metrics(Font font) {
     return {.lineHeight = WeightOf(font).face.LineHeight(), .capHeight = GlyphOf(font, U'H').box.max.y - Margin};

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <filesystem>
 #include <map>
 
 #include "Engine/Graphics/Font.h"
@@ -12,7 +11,8 @@ namespace Vellamir::Platform {
 /// Quicksand, with the emoji sprites standing in for the characters it lacks.
 class Fonts final : public Engine::IFonts {
 public:
-    explicit Fonts(const std::filesystem::path& folder);
+    /// Throws when one of the system's font files is missing.
+    Fonts();
 
     Engine::FontMetrics Metrics(Engine::Font font) override;
     Engine::Glyph GlyphOf(Engine::Font font, char32_t character) override;

@@ -9,8 +9,8 @@ namespace Vellamir::Platform {
 void InstallArtwork(const std::filesystem::path& dataFolder) {
     // The pictures named so far are painted by the fonts and sprites that named them, so those must stay.
     if (Engine::FindService<Engine::IFonts>()) return;
-    Engine::Provide<Engine::ISprites>(std::make_shared<Sprites>(dataFolder / "art", dataFolder / "fonts"));
-    Engine::Provide<Engine::IFonts>(std::make_shared<Fonts>(dataFolder / "fonts"));
+    Engine::Provide<Engine::ISprites>(std::make_shared<Sprites>(dataFolder / "art"));
+    Engine::Provide<Engine::IFonts>(std::make_shared<Fonts>());
 }
 
 }  // namespace Vellamir::Platform

@@ -9,6 +9,7 @@
 #include "Engine/Text/Unicode.h"
 #include "Platform/Drawing/Filters.h"
 #include "Platform/Drawing/Pictures.h"
+#include "Platform/Drawing/SystemFonts.h"
 
 namespace Vellamir::Platform {
 
@@ -60,10 +61,10 @@ Bitmap PaintSvg(const std::filesystem::path& file, Vector2 naturalSize, Vector2I
 
 }  // namespace
 
-Sprites::Sprites(std::filesystem::path artFolder, const std::filesystem::path& fontFolder)
+Sprites::Sprites(std::filesystem::path artFolder)
     : artFolder_(std::move(artFolder)),
-      icons_(fontFolder / "MaterialIcons-Regular.ttf"),
-      emoji_(fontFolder / "NotoColorEmoji.ttf") {}
+      icons_(SystemFonts::Find(SystemFonts::Icons)),
+      emoji_(SystemFonts::Find(SystemFonts::Emoji)) {}
 
 std::optional<SpriteInfo> Sprites::Find(std::string_view name) {
     const auto found = known_.find(name);

@@ -12,7 +12,8 @@ namespace Vellamir::Platform {
 /// Our SVG pictures, the icon font and the emoji font.
 class Sprites final : public Engine::ISprites {
 public:
-    Sprites(std::filesystem::path artFolder, const std::filesystem::path& fontFolder);
+    /// Throws when the system's icon or emoji font is missing.
+    explicit Sprites(std::filesystem::path artFolder);
 
     std::optional<Engine::SpriteInfo> Find(std::string_view name) override;
 
