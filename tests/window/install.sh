@@ -9,11 +9,13 @@ cpack --config "$1/CPackConfig.cmake" -B "$scratch" -D CPACK_DEBIAN_COMPRESSION_
 dpkg-deb --extract "$scratch"/tessaly_*.deb "$scratch/root"
 prefix=$scratch/root/usr
 
-desktop-file-validate "$prefix/share/applications/tessaly.desktop"
-ls "$prefix"/share/{metainfo/*.metainfo.xml,icons/hicolor/scalable/apps/tessaly.svg,man/man6/tessaly.6.gz}
+id=org.example.tessaly
+desktop-file-validate "$prefix/share/applications/$id.desktop"
+ls "$prefix"/share/{metainfo/$id.metainfo.xml,icons/hicolor/scalable/apps/$id.svg,man/man6/tessaly.6.gz}
+ls "$prefix"/share/doc/tessaly/{copyright,changelog.gz}
 
 cd /
-SDL_AUDIODRIVER=dummy "$prefix/bin/tessaly" --data-dir "$scratch/player" &
+SDL_AUDIODRIVER=dummy "$prefix/games/tessaly" --data-dir "$scratch/player" &
 game=$!
 for _ in $(seq 600); do
     grep -qs 'LoadingScreen.Load is ended' "$scratch/player/tessaly.log" && break

@@ -170,8 +170,9 @@ void LocalNotifications::SaveIfUnsaved() {
 
 void ShowOnDesktop(const NotificationRecord& record) {
     const std::string application = "--app-name=" + Engine::Application::Info().productName;
-    const std::array<const char*, 7> arguments{"notify-send",        application.c_str(), "--icon=tessaly", "--",
-                                               record.title.c_str(), record.text.c_str(), nullptr};
+    const std::array<const char*, 7> arguments{"notify-send", application.c_str(),  "--icon=" TESSALY_APP_ID,
+                                               "--",          record.title.c_str(), record.text.c_str(),
+                                               nullptr};
     pid_t child = 0;
     if (posix_spawnp(&child, arguments[0], nullptr, nullptr, const_cast<char* const*>(arguments.data()), environ) !=
         0) {
