@@ -20,7 +20,7 @@ void AddLaunchFlags(CLI::App& flags, LaunchOptions& options, const std::string& 
                 if (folder.empty()) throw CLI::ValidationError("--data-dir", "the folder's name is empty");
                 options.persistentDataFolder = folder;
             },
-            "Folder of the saves and the log, created if missing (default: " + defaultFolder + ")")
+            "Folder of the saves, the log and the window's place, created if missing (default: " + defaultFolder + ")")
         ->type_name("DIR");
     flags.add_option("--language", options.language, "Language of the game (default: " + defaultLanguage + ")")
         ->check(CLI::IsMember(LanguageCodes()))

@@ -31,7 +31,7 @@ void Play(LaunchOptions options) {
     Game::CheckInstallation();
     const Platform::Display display;
     const Platform::FolderLock lock(folder);
-    Platform::Window window(display, ProductName);
+    Platform::Window window(display, ProductName, folder / "window.json");
     window.SetIcon(Platform::GameDataFolder() / "art" / "app-icon.svg");
 
     const Platform::LogFile log(folder / "tessaly.log");

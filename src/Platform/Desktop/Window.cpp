@@ -3,11 +3,15 @@
 #include <algorithm>
 #include <csignal>
 #include <cstdlib>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include <SDL.h>
 #include <SDL_image.h>
 #include <fmt/format.h>
 
+#include "Engine/Core/EngineLog.h"
 #include "Engine/Core/Error.h"
 #include "Engine/Device/Screen.h"
 #include "Platform/Drawing/SdlSurface.h"
@@ -37,6 +41,31 @@ Vector2Int InitialSize() {
     return glm::max(Vector2Int(glm::round(LogicalSize * std::min(ratio.x, ratio.y))), MinimumSize);
 }
 
+ScreenArea AreaOf(SDL_Window* window) {
+    ScreenArea area;
+    SDL_GetWindowPosition(window, &area.position.x, &area.position.y);
+    SDL_GetWindowSize(window, &area.size.x, &area.size.y);
+    return area;
+}
+
+std::vector<ScreenArea> Displays() {
+    std::vector<ScreenArea> displays;
+    for (int index = 0, count = SDL_GetNumVideoDisplays(); index < count; ++index) {
+        SDL_Rect bounds{};
+        if (SDL_GetDisplayBounds(index, &bounds) == 0) displays.push_back({{bounds.x, bounds.y}, {bounds.w, bounds.h}});
+    }
+    return displays;
+}
+
+/// What the file says, unless it is damaged or no display has room for it any more.
+std::optional<WindowGeometry> Saved(const std::filesystem::path& file) {
+    if (file.empty()) return std::nullopt;
+    auto saved = WindowGeometry::Load(file);
+    if (!saved || saved->Fits(Displays(), MinimumSize)) return saved;
+    Engine::EngineLog::Info(fmt::format("The window's last place fits on no display: {}", file.string()));
+    return std::nullopt;
+}
+
 }  // namespace
 
 Display::Display() {
@@ -62,16 +91,59 @@ Display::~Display() {
     SDL_Quit();
 }
 
-Window::Window(const Display& /*display*/, const std::string& title) {
-    const Vector2Int size = InitialSize();
-    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
-                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+Window::Window(const Display& /*display*/, const std::string& title, std::filesystem::path geometryFile)
+    : geometryFile_(std::move(geometryFile)) {
+    const std::optional<WindowGeometry> saved = Saved(geometryFile_);
+    const auto centred = static_cast<int>(SDL_WINDOWPOS_CENTERED);
+    const ScreenArea area = saved ? saved->area : ScreenArea{{centred, centred}, InitialSize()};
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (saved && saved->maximised) flags |= SDL_WINDOW_MAXIMIZED;
+    window_ = SDL_CreateWindow(title.c_str(), area.position.x, area.position.y, area.size.x, area.size.y, flags);
     if (!window_) throw Engine::Error(fmt::format("cannot open a window: {}", SDL_GetError()));
     SDL_SetWindowMinimumSize(window_, MinimumSize.x, MinimumSize.y);
+
+    if (geometryFile_.empty()) return;
+    normal_ = beforeNormal_ = saved ? saved->area : AreaOf(window_);
+    SDL_AddEventWatch(&Window::Follow, this);
 }
 
 Window::~Window() {
+    if (!geometryFile_.empty()) {
+        Remember();
+        SDL_DelEventWatch(&Window::Follow, this);
+    }
     SDL_DestroyWindow(window_);
+}
+
+int Window::Follow(void* window, SDL_Event* event) {
+    auto& self = *static_cast<Window*>(window);
+    if (event->type != SDL_WINDOWEVENT || event->window.windowID != SDL_GetWindowID(self.window_)) return 0;
+    const ScreenArea now = AreaOf(self.window_);
+    const bool normal = (SDL_GetWindowFlags(self.window_) & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED |
+                                                             SDL_WINDOW_FULLSCREEN | SDL_WINDOW_HIDDEN)) == 0;
+    switch (event->window.event) {
+        case SDL_WINDOWEVENT_MOVED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            if (normal && now != self.normal_) self.beforeNormal_ = std::exchange(self.normal_, now);
+            break;
+        case SDL_WINDOWEVENT_MAXIMIZED:
+            // The desktop may tell of the larger size before it tells that the window is maximised.
+            if (now == self.normal_) self.normal_ = self.beforeNormal_;
+            break;
+        default: break;
+    }
+    return 0;
+}
+
+void Window::Remember() {
+    // The events still queued may tell of the last move.
+    SDL_PumpEvents();
+    const bool maximised = (SDL_GetWindowFlags(window_) & SDL_WINDOW_MAXIMIZED) != 0;
+    try {
+        WindowGeometry{.area = normal_, .maximised = maximised}.Save(geometryFile_);
+    } catch (const Engine::IoError& error) {
+        Engine::EngineLog::Warning(fmt::format("Cannot keep the window's place: {}", error.what()));
+    }
 }
 
 void Window::SetIcon(const std::filesystem::path& svgFile) {

@@ -4,8 +4,10 @@
 #include <string>
 
 #include "Engine/Time/Clock.h"
+#include "Platform/Desktop/WindowGeometry.h"
 
 struct SDL_Window;
+union SDL_Event;
 
 namespace Vellamir::Platform {
 
@@ -22,7 +24,9 @@ public:
 /// The game's window: upright at first, as tall as the display comfortably allows, and resizable.
 class Window {
 public:
-    Window(const Display& display, const std::string& title);
+    /// With a geometry file, the window opens where that file says, if that still fits on a display, and the file
+    /// keeps where the window was when it goes.
+    Window(const Display& display, const std::string& title, std::filesystem::path geometryFile = {});
     ~Window();
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
@@ -40,8 +44,15 @@ public:
     Engine::Seconds FrameInterval() const;
 
 private:
+    static int Follow(void* window, SDL_Event* event);
+    void Remember();
+
     SDL_Window* window_ = nullptr;
     int targetFrameRate_ = 0;
+    std::filesystem::path geometryFile_;
+    /// Where the window is when it is neither maximised nor minimised, and the area before that.
+    ScreenArea normal_;
+    ScreenArea beforeNormal_;
 };
 
 }  // namespace Vellamir::Platform
