@@ -11,6 +11,7 @@ prefix=$scratch/root/usr
 
 id=org.example.tessaly
 desktop-file-validate "$prefix/share/applications/$id.desktop"
+appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml"
 ls "$prefix"/share/{metainfo/$id.metainfo.xml,icons/hicolor/scalable/apps/$id.svg,man/man6/tessaly.6.gz}
 ls "$prefix"/share/doc/tessaly/{copyright,changelog.gz}
 
