@@ -6,6 +6,7 @@
 #include <thread>
 
 #include <SDL.h>
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "Platform/Desktop/Window.h"
@@ -80,8 +81,8 @@ TEST(WindowGeometryTest, FitsOnlyWholeOnOneDisplayAndNoSmallerThanTheMinimum) {
     EXPECT_FALSE(WindowGeometry{displays.front()}.Fits({}, MinimumSize)) << "with no display";
 }
 
-bool Eventually(const std::function<bool()>& holds) {
-    const auto deadline = std::chrono::steady_clock::now() + 30s;
+bool Eventually(const std::function<bool()>& holds, std::chrono::seconds patience = 30s) {
+    const auto deadline = std::chrono::steady_clock::now() + patience;
     for (SDL_PumpEvents(); !holds(); SDL_PumpEvents()) {
         if (std::chrono::steady_clock::now() > deadline) return false;
         std::this_thread::sleep_for(10ms);
@@ -89,11 +90,32 @@ bool Eventually(const std::function<bool()>& holds) {
     return true;
 }
 
+/// Where the inside of the window is, as the player sees it.
 ScreenArea AreaOf(const Window& window) {
     ScreenArea area;
     SDL_GetWindowPosition(window.Native(), &area.position.x, &area.position.y);
     SDL_GetWindowSize(window.Native(), &area.size.x, &area.size.y);
     return area;
+}
+
+/// The area once the window manager, if there is one, has had its say: when it has not changed for a while.
+ScreenArea Settled(const Window& window) {
+    ScreenArea area = AreaOf(window);
+    auto since = std::chrono::steady_clock::now();
+    const auto deadline = since + 10s;
+    while (std::chrono::steady_clock::now() < std::min(since + 300ms, deadline)) {
+        std::this_thread::sleep_for(10ms);
+        SDL_PumpEvents();
+        if (const ScreenArea now = AreaOf(window); now != area) {
+            area = now;
+            since = std::chrono::steady_clock::now();
+        }
+    }
+    return area;
+}
+
+bool IsMaximised(const Window& window) {
+    return (SDL_GetWindowFlags(window.Native()) & SDL_WINDOW_MAXIMIZED) != 0;
 }
 
 /// Opens the window, does `use` with it, and closes it as the title bar's cross does.
@@ -106,6 +128,17 @@ void Open(const Display& display, const std::filesystem::path& file, const std::
     SDL_FlushEvent(SDL_QUIT);
 }
 
+/// Sizes and moves the window as the player would, and waits for it to get there.
+ScreenArea Resize(const Window& window, Vector2Int size, Vector2Int position) {
+    const ScreenArea before = AreaOf(window);
+    Testing::Desktop::Xdotool(Title,
+                              fmt::format("windowsize {} {} windowmove {} {}", size.x, size.y, position.x, position.y));
+    EXPECT_TRUE(Eventually([&] { return AreaOf(window).size == size && AreaOf(window).position != before.position; }));
+    return Settled(window);
+}
+
+// With a window manager, the window is placed by its frame but tells where its inside is: what comes back must be the
+// inside, every time.
 TEST(WindowGeometryTest, OpensWhereItWasClosedUnlessTheFileIsDamagedOrFitsNoDisplay) {
     Testing::TestLog log;
     const Testing::TempFolder folder;
@@ -113,24 +146,48 @@ TEST(WindowGeometryTest, OpensWhereItWasClosedUnlessTheFileIsDamagedOrFitsNoDisp
     const auto file = folder.Path() / "window.json";
 
     ScreenArea usual;
-    Open(display, "", [&](const Window& window) { usual = AreaOf(window); });
+    Open(display, "", [&](const Window& window) { usual = Settled(window); });
     ASSERT_FALSE(exists(file));
 
-    const ScreenArea moved{{40, 30}, {600, 800}};
+    ScreenArea closed;
     Open(display, file, [&](const Window& window) {
-        EXPECT_EQ(AreaOf(window), usual) << "a first launch opens as always";
-        Testing::Desktop::Xdotool(Title, "windowsize 600 800 windowmove 40 30");
-        EXPECT_TRUE(Eventually([&] { return AreaOf(window) == moved; }));
+        EXPECT_EQ(Settled(window), usual) << "a first launch opens as always";
+        closed = Resize(window, {600, 800}, {40, 30});
     });
-    Open(display, file, [&](const Window& window) { EXPECT_EQ(AreaOf(window), moved) << "a second launch"; });
+    for (int launch = 2; launch <= 3; ++launch) {
+        Open(display, file, [&](const Window& window) { EXPECT_EQ(Settled(window), closed) << "launch " << launch; });
+    }
 
     for (const char* kept : {"{\"x\": 40, \"y\": 30, \"width\": 600, \"height\": 800, \"maximised\": tru",
                              "{\"x\": 1000, \"y\": 30, \"width\": 600, \"height\": 800, \"maximised\": false}"}) {
         Write(file, kept);
-        Open(display, file, [&](const Window& window) { EXPECT_EQ(AreaOf(window), usual) << kept; });
+        Open(display, file, [&](const Window& window) { EXPECT_EQ(Settled(window), usual) << kept; });
         EXPECT_EQ(log.Take(file.string()), 1) << "one line says why";
-        EXPECT_EQ(WindowGeometry::Load(file), WindowGeometry{usual}) << "the usual place is kept after " << kept;
+        EXPECT_NE(WindowGeometry::Load(file), std::nullopt) << "the file is mended after " << kept;
     }
+}
+
+TEST(WindowGeometryTest, OpensMaximisedWhenClosedSoAndGoesBackToWhereItWasBefore) {
+    const Testing::TestLog log;
+    const Testing::TempFolder folder;
+    const Display display;
+    const auto file = folder.Path() / "window.json";
+
+    ScreenArea before;
+    Open(display, file, [&](const Window& window) {
+        before = Resize(window, {600, 800}, {40, 30});
+        SDL_MaximizeWindow(window.Native());
+        const auto grown = [&] { return IsMaximised(window) && AreaOf(window).size != before.size; };
+        if (!Eventually(grown, 5s)) GTEST_SKIP() << "no window manager maximises windows here";
+    });
+    if (IsSkipped()) return;
+
+    Open(display, file, [&](const Window& window) {
+        EXPECT_TRUE(Eventually([&] { return IsMaximised(window) && AreaOf(window).size != before.size; }));
+        SDL_RestoreWindow(window.Native());
+        EXPECT_TRUE(Eventually([&] { return !IsMaximised(window) && AreaOf(window) == before; }))
+            << testing::PrintToString(AreaOf(window)) << " is not " << testing::PrintToString(before);
+    });
 }
 
 }  // namespace

@@ -41,11 +41,24 @@ Vector2Int InitialSize() {
     return glm::max(Vector2Int(glm::round(LogicalSize * std::min(ratio.x, ratio.y))), MinimumSize);
 }
 
+/// The inside of the window.
 ScreenArea AreaOf(SDL_Window* window) {
     ScreenArea area;
     SDL_GetWindowPosition(window, &area.position.x, &area.position.y);
     SDL_GetWindowSize(window, &area.size.x, &area.size.y);
     return area;
+}
+
+/// How far the inside of the window is from the corner of its frame. A window manager places a new window by that
+/// corner, and tells where it is only some time after the window has appeared, and anew when it maximises it.
+Vector2Int FrameOf(SDL_Window* window) {
+    Vector2Int frame{};
+    return SDL_GetWindowBordersSize(window, &frame.y, &frame.x, nullptr, nullptr) == 0 ? frame : Vector2Int{};
+}
+
+bool IsNormal(SDL_Window* window) {
+    constexpr Uint32 Other = SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED | SDL_WINDOW_FULLSCREEN | SDL_WINDOW_HIDDEN;
+    return (SDL_GetWindowFlags(window) & Other) == 0;
 }
 
 std::vector<ScreenArea> Displays() {
@@ -103,7 +116,7 @@ Window::Window(const Display& /*display*/, const std::string& title, std::filesy
     SDL_SetWindowMinimumSize(window_, MinimumSize.x, MinimumSize.y);
 
     if (geometryFile_.empty()) return;
-    normal_ = beforeNormal_ = saved ? saved->area : AreaOf(window_);
+    asked_ = saved ? saved->area : AreaOf(window_);
     SDL_AddEventWatch(&Window::Follow, this);
 }
 
@@ -119,8 +132,8 @@ int Window::Follow(void* window, SDL_Event* event) {
     auto& self = *static_cast<Window*>(window);
     if (event->type != SDL_WINDOWEVENT || event->window.windowID != SDL_GetWindowID(self.window_)) return 0;
     const ScreenArea now = AreaOf(self.window_);
-    const bool normal = (SDL_GetWindowFlags(self.window_) & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED |
-                                                             SDL_WINDOW_FULLSCREEN | SDL_WINDOW_HIDDEN)) == 0;
+    const bool normal = IsNormal(self.window_);
+    if (normal) self.frame_ = FrameOf(self.window_);
     switch (event->window.event) {
         case SDL_WINDOWEVENT_MOVED:
         case SDL_WINDOWEVENT_SIZE_CHANGED:
@@ -139,8 +152,10 @@ void Window::Remember() {
     // The events still queued may tell of the last move.
     SDL_PumpEvents();
     const bool maximised = (SDL_GetWindowFlags(window_) & SDL_WINDOW_MAXIMIZED) != 0;
+    if (IsNormal(window_)) frame_ = FrameOf(window_);
     try {
-        WindowGeometry{.area = normal_, .maximised = maximised}.Save(geometryFile_);
+        const ScreenArea area = normal_ ? ScreenArea{normal_->position - frame_, normal_->size} : asked_;
+        WindowGeometry{.area = area, .maximised = maximised}.Save(geometryFile_);
     } catch (const Engine::IoError& error) {
         Engine::EngineLog::Warning(fmt::format("Cannot keep the window's place: {}", error.what()));
     }

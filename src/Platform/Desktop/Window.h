@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "Engine/Time/Clock.h"
@@ -50,9 +51,13 @@ private:
     SDL_Window* window_ = nullptr;
     int targetFrameRate_ = 0;
     std::filesystem::path geometryFile_;
-    /// Where the window is when it is neither maximised nor minimised, and the area before that.
-    ScreenArea normal_;
-    ScreenArea beforeNormal_;
+    /// Where the window was asked to open, which holds until it is seen elsewhere.
+    ScreenArea asked_;
+    /// Where its inside was last seen, when it was neither maximised nor minimised, and where before that.
+    std::optional<ScreenArea> normal_;
+    std::optional<ScreenArea> beforeNormal_;
+    /// From the corner of its frame to the inside, as last seen then.
+    Engine::Vector2Int frame_{};
 };
 
 }  // namespace Vellamir::Platform
