@@ -31,12 +31,13 @@ void Play(LaunchOptions options) {
     Game::CheckInstallation();
     const Platform::Display display;
     const Platform::FolderLock lock(folder);
-    Platform::Window window(display, ProductName, folder / "window.json");
-    window.SetIcon(Platform::GameDataFolder() / "art" / "app-icon.svg");
-
+    // The log comes before the window and outlives it, so that what the window says of its place is kept too.
     const Platform::LogFile log(folder / "tessaly.log");
     const Engine::LogSink console(&Platform::PrintFaults);
     const Platform::CrashRecorder crashes(folder / "crash.txt");
+
+    Platform::Window window(display, ProductName, folder / "window.json");
+    window.SetIcon(Platform::GameDataFolder() / "art" / "app-icon.svg");
     Engine::EngineLog::Info(fmt::format("{} {}, language {}", ProductName, Version(), options.language));
 
     Game game(options, {.clock = std::make_shared<Engine::SystemClock>(),

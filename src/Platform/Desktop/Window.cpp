@@ -157,7 +157,9 @@ void Window::Remember() {
         const ScreenArea area = normal_ ? ScreenArea{normal_->position - frame_, normal_->size} : asked_;
         WindowGeometry{.area = area, .maximised = maximised}.Save(geometryFile_);
     } catch (const Engine::IoError& error) {
-        Engine::EngineLog::Warning(fmt::format("Cannot keep the window's place: {}", error.what()));
+        // Only the log is told: the next launch opens at the usual place, and a folder that refuses this refuses
+        // the progress too, which the quit tells in one line of its own.
+        Engine::EngineLog::Info(fmt::format("Cannot keep the window's place: {}", error.what()));
     }
 }
 
