@@ -144,7 +144,9 @@ Json GameState::ToJson(int errors) {
             {"consumables", OrNull(Consumables())},
             {"texts", Texts()},
             {"buttons", JsonOf(Buttons())},
-            {"board", board ? JsonOf(*board) : Json()}};
+            {"board", board ? JsonOf(*board) : Json()},
+            {"overlays", Overlays()},
+            {"overlaps", Overlaps()}};
 }
 
 }  // namespace Vellamir::Driving

@@ -65,6 +65,11 @@ std::vector<ButtonState> Buttons();
 std::optional<ButtonState> FindButton(std::string_view nameOrText);
 /// Absent outside a game screen.
 std::optional<BoardState> Board();
+/// The toasts, bubbles, arrows, the tutorial's hand and the popups over other popups that are in sight, with where
+/// they are drawn.
+nlohmann::ordered_json Overlays();
+/// Each text or control that one of them covers without pointing at it, as `the toast "Brilliant!" covers Hint`.
+std::vector<std::string> Overlaps();
 
 /// All of the above, as the `state` command answers it.
 nlohmann::ordered_json ToJson(int errors);

@@ -78,6 +78,7 @@ std::vector<std::string> Flaws(std::string_view language) {
         if (IsPunctuatedForAnother(label->PlainText(), language)) flag("is punctuated for French");
         if (LacksAGlyph(*label)) flag("lacks a glyph");
     }
+    std::ranges::copy(GameState::Overlaps(), std::back_inserter(flaws));
     for (const auto& list : UIManager::Root()->GetAllInChildren<WordList>()) {
         if (list->FontSizeIsTooTaller()) flaws.emplace_back("The words overflow their list");
     }
@@ -153,7 +154,9 @@ TEST_P(GalleryTest, TheFirstLevels) {
     See("loading", 0.3);
     Start();
     See("tutorial", 3);
-    FindWords(2);
+    FindWords(1);
+    See("tutorial-next", 1.5);
+    FindWord(Board().words.at(1).word);
     SeePopup("TutorialMessagePopup", "tutorial-message");
     Tap("GotIt");
     SolveBoard();
@@ -166,6 +169,12 @@ TEST_P(GalleryTest, TheFirstLevels) {
 
     Tap("Pause");
     SeePopup("PausePopup", "pause");
+    Tap("Privacy");
+    SeePopup("LegalPage", "pause-privacy");
+    Dismiss();
+    Tap("Terms");
+    SeePopup("LegalPage", "pause-terms");
+    Dismiss();
     Tap("Home");
     WaitForScreen("MenuScreen");
     See("menu-locked", 1);
@@ -271,7 +280,9 @@ TEST_P(GalleryTest, EveryKindOfBoard) {
 TEST_P(GalleryTest, ABoardUnderWay) {
     constexpr int PlainLevel = 9;
     PlayLevel(PlainLevel);
-    FindWords(3);
+    FindWords(1);
+    See("board-toast", 0.4);
+    for (const int index : {1, 2}) FindWord(Board().words.at(index).word);
     Wait(1.5);
     DragAlong(Board().words.back());
     See("board-under-way");
@@ -316,6 +327,8 @@ TEST_P(GalleryTest, TheMissions) {
 
 TEST_P(GalleryTest, TheDailyChallenge) {
     StartWithAStar(10);
+    // The first visit points at the button to play.
+    UserDatas::SetDailyFTUEState(GameModesFTUEState::TODO);
     Tap("DailyChallenge");
     WaitForScreen("DailyChallengeScreen");
     See("daily", 1);
@@ -358,8 +371,15 @@ TEST_P(GalleryTest, ThemesAndGenius) {
     Tap("Theme school");
     SeePopup("OfferMessagePopup", "themes-offer");
     Dismiss();
+    UserDatas::SetGeniusFTUEState(GameModesFTUEState::TODO);
     Tap("Back");
 
+    Tap("Genius");
+    WaitForScreen("GeniusScreen");
+    See("genius-pointer", 1.5);
+    UserDatas::SetGeniusFTUEState(GameModesFTUEState::DONE);
+    Tap("Backdrop");
+    Tap("Back");
     Tap("Genius");
     WaitForScreen("GeniusScreen");
     See("genius");
