@@ -4,10 +4,12 @@
 
 #include "Common/UI/Screens/AnimatedUIElement.h"
 #include "Engine/Animation/Ease.h"
+#include "Engine/Core/PerRun.h"
 #include "Engine/Graphics/Canvas.h"
 #include "Engine/Graphics/CanvasGroup.h"
 #include "Engine/Graphics/Raycaster.h"
 #include "Engine/Layout/ContentSizeFitter.h"
+#include "Engine/Time/Time.h"
 
 namespace Vellamir::Common::Kit {
 namespace {
@@ -23,6 +25,31 @@ auto TargetIs(UITargetedState target) {
 std::vector<Animator::Behaviour> Reports(UIState state) {
     return {AnimatedUIElement_SetCurrentState{state}};
 }
+
+/// What a popup frame shows over its backdrop. It steps out of sight while a popup made after it is up, so that only
+/// the top card, and only one close button, is ever seen; its backdrop stays and dims the screen further.
+class StackedContent final : public Component {
+public:
+    void OnCreated() override { Stack().emplace_back(this); }
+    void OnRemoved() override {
+        std::erase_if(Stack(), [this](const auto& other) { return other.Get() == this; });
+    }
+
+    void OnLateFrame() override {
+        const auto& stack = Stack();
+        const auto self = std::ranges::find_if(stack, [this](const auto& other) { return other.Get() == this; });
+        const bool isCovered = std::any_of(std::next(self), stack.end(), [](const auto& later) {
+            const auto element = later ? later->Owner().template GetInParents<AnimatedUIElement>() : nullptr;
+            return element && element->TargetedState() == UITargetedState::Opened;
+        });
+        const float step = Time::UnscaledDelta() / Style::TransitionSeconds;
+        CanvasGroup& group = *Get<CanvasGroup>();
+        group.SetAlpha(std::clamp(group.Alpha() + (isCovered ? -step : step), 0.0F, 1.0F));
+    }
+
+private:
+    static std::vector<Handle<StackedContent>>& Stack() { return PerRun<std::vector<Handle<StackedContent>>>(); }
+};
 
 }  // namespace
 
@@ -79,6 +106,8 @@ Image& Backdrop(SceneObject& root, Color color) {
 SceneObject& OverlayFrame(SceneObject& root, Color backdrop) {
     Backdrop(root.Stretch(), backdrop);
     SceneObject& content = Node(root, "Content");
+    content.Add<CanvasGroup>();
+    content.Add<StackedContent>();
     const auto pop = [&content](float openness) {
         content.SetScale(LerpUnclamped(0.8F, 1.0F, Eased(Ease::OutBack, openness)));
     };
