@@ -174,6 +174,19 @@ Task<> GameScreen::SetupBoosterButtonsAndTryPlayTuto() {
     }
 }
 
+Rect GameScreen::LettersRect() const {
+    const auto board = characterGrid->CurrentBoard();
+    if (!board) return {};
+    // The corners of a turned grid are still its outermost cells.
+    Rect letters{Vector2(INFINITY), Vector2(-INFINITY)};
+    const Vector2Int last = board->Size() - Vector2Int(1);
+    for (const Vector2Int corner : {Vector2Int(0), last, Vector2Int(last.x, 0), Vector2Int(0, last.y)}) {
+        const Vector2 centre = characterGrid->GetCharacterItemAt(corner).WorldPosition();
+        letters = {glm::min(letters.min, centre), glm::max(letters.max, centre)};
+    }
+    return letters.Grown(Vector2(characterGrid->CellFullHeight() / 2));
+}
+
 bool GameScreen::IsBoardInPlay() const {
     return Common::UIManager::TryGetScreen<GameScreen>().Get() == this && GameManager::Instance()->IsBoardInPlay();
 }

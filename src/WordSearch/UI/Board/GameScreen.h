@@ -128,6 +128,8 @@ private:
     void HintCheatButton_OnClick();
     void Consumables_ConsumableAmountUpdated(Consumable consumable, int finalValue, int delta);
     Engine::Image& AddTutoHole();
+    /// Where the letters of the board are drawn, in the world; empty without a board.
+    Engine::Rect LettersRect() const;
 
     Engine::Handle<Engine::Image> tutoFocusDarkPanel_;
     std::vector<Engine::Handle<BoosterButton>> boosterButtons_;

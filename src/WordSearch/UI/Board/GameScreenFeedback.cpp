@@ -61,6 +61,13 @@ void GameScreen::ShakeHint() {
 }
 
 void GameScreen::PlayCongratsMessageAnim(const std::string& message) {
+    // In the strip between the last letters and the buttons, so that it hides neither.
+    const Rect letters = LettersRect();
+    if (!letters.IsEmpty()) {
+        SceneObject& toast = congratsMessageAnim->Owner();
+        const float buttonsTop = buttonsArea->WorldBounds().max.y;
+        toast.SetWorldPosition({toast.WorldPosition().x, (letters.min.y + buttonsTop) / 2});
+    }
     congratsMessageAnim->SetMessage(message);
     congratsMessageAnim->Play();
 }
