@@ -1,6 +1,10 @@
 // The tutorial's dark panel and text box.
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <optional>
+#include <span>
 #include <utility>
 
 #include <glm/geometric.hpp>
@@ -8,7 +12,9 @@
 
 #include "Common/UI/Kit/Elements.h"
 #include "Engine/Animation/Tweens.h"
+#include "Engine/Device/Screen.h"
 #include "Engine/Graphics/CutOut.h"
+#include "Engine/Scene/Layout.h"
 #include "WordSearch/Game/Grid/CharacterGrid.h"
 #include "WordSearch/Game/WordList/WordList.h"
 #include "WordSearch/Tutorial/TutorialTextBox.h"
@@ -21,6 +27,23 @@ using namespace Engine;
 namespace Kit = Common::Kit;
 
 constexpr float FadeSeconds = 0.5F;
+
+/// The height nearest to `wanted` at which something of that height stays clear of the rectangles and in the window.
+std::optional<float> ClearOf(std::span<const Rect> rects, float wanted, float height) {
+    constexpr float Margin = 24;
+    const float half = height / 2 + Margin;
+    const Rect window = Screen::VisibleRect();
+    const auto fits = [&](float y) {
+        if (y - half < window.min.y || y + half > window.max.y) return false;
+        return std::ranges::none_of(
+            rects, [&](const Rect& rect) { return !rect.IsEmpty() && y - half < rect.max.y && y + half > rect.min.y; });
+    };
+    std::vector<float> places{wanted};
+    for (const Rect& rect : rects) places.insert(places.end(), {rect.min.y - half, rect.max.y + half});
+    std::ranges::sort(places, {}, [wanted](float y) { return std::abs(y - wanted); });
+    const auto found = std::ranges::find_if(places, fits);
+    return found == places.end() ? std::nullopt : std::optional(*found);
+}
 
 }  // namespace
 
@@ -66,8 +89,18 @@ void GameScreen::StopTutoFocus() {
 
 void GameScreen::SetupAndShowTutorialTextBox(const std::string& description, float worldY) {
     tutorialTextBox->SetActive(true);
-    tutorialTextBox->SetWorldPosition({tutorialTextBox->WorldPosition().x, worldY});
-    tutorialTextBox->Get<TutorialTextBox>()->SetupAndShow(description);
+    auto& box = *tutorialTextBox->Get<TutorialTextBox>();
+    box.SetupAndShow(description);
+    Layout::Flush();
+    const float height = box.description->Owner().Parent()->Size().y;
+    // The player reads the letters while it shows: it keeps clear of the board's card, or at least of its letters, and
+    // of the list and the title.
+    const Rect list = wordListArea->WorldBounds();
+    const Rect title = levelIndex->Owner().WorldBounds();
+    const std::array card{characterGrid->Owner().WorldBounds(), list, title};
+    const std::array letters{LettersRect(), list, title};
+    const float y = ClearOf(card, worldY, height).value_or(ClearOf(letters, worldY, height).value_or(worldY));
+    tutorialTextBox->SetWorldPosition({tutorialTextBox->WorldPosition().x, y});
 }
 
 void GameScreen::HideTutorialTextBox(bool disable) {
