@@ -7,6 +7,10 @@
 #include "Engine/Core/Error.h"
 #include "Engine/Device/Screen.h"
 #include "Engine/Graphics/CanvasGroup.h"
+#include "Engine/Graphics/HitTest.h"
+#include "Engine/Graphics/Label.h"
+#include "Engine/Scene/Stage.h"
+#include "Engine/Widgets/Selectable.h"
 #include "WordSearch/Tutorial/HighlightTools.h"
 #include "WordSearch/Tutorial/HintKit.h"
 
@@ -31,6 +35,7 @@ void FTUEPopup::Init(const std::string& message, Button& target, int backgroundL
     HighlightTools::ShowUIElement(*arrow, aboveBackground);
     HighlightTools::ShowUIElement(target.Owner(), aboveBackground);
     PlaceArrow();
+    HintKit::SetArrowSide(*arrow, IsFreeBeyondTarget() ? HintKit::ArrowSide::Outside : HintKit::ArrowSide::Inside);
     PlaceText();
 
     target.Clicked.Subscribe(this, &FTUEPopup::Close);
@@ -66,6 +71,25 @@ void FTUEPopup::PlaceArrow() {
         case ArrowPosition::Right: return pointAt(Anchor::Right, -90);
     }
     arrow->SetWorldPosition(target.WorldPosition());
+}
+
+bool FTUEPopup::IsFreeBeyondTarget() const {
+    const SceneObject& target = target_->Owner();
+    const Rect room = arrow->LocalToWorld().Bounds(HintKit::OutsideArrowRoom());
+    // Its own parts, the target's and what holds the target may lie there.
+    const auto isInTheWay = [&](const SceneObject& object) {
+        return !object.IsWithin(Owner()) && !object.IsWithin(target) && !target.IsWithin(object) &&
+               !object.WorldBounds().Intersection(room).IsEmpty();
+    };
+    for (const auto& label : VisibleLabels()) {
+        if (isInTheWay(label->Owner())) return false;
+    }
+    for (const auto& root : Stage::Current().Roots()) {
+        for (const auto& control : root->GetAllInChildren<Selectable>()) {
+            if (control->Owner().IsActiveInScene() && isInTheWay(control->Owner())) return false;
+        }
+    }
+    return true;
 }
 
 void FTUEPopup::PlaceText() {

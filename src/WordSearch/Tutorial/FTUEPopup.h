@@ -38,6 +38,8 @@ private:
 
     void PlaceArrow();
     void PlaceText();
+    /// Whether an arrow outside the target's edge would cover nothing else.
+    bool IsFreeBeyondTarget() const;
 
     Engine::Handle<Engine::Button> target_;
     ArrowPosition arrowPosition_ = ArrowPosition::Top;

@@ -13,9 +13,18 @@ using namespace Engine;
 namespace Kit = Common::Kit;
 namespace Style = Common::Style;
 
+constexpr float ArrowSize = 112;
+constexpr float Bob = 24;
+constexpr float OutsideGap = 4;
+constexpr float InsideGap = 12;
+
 class Bobbing final : public Component {
+public:
+    float reach = 24;
+
+private:
     void OnStarted() override {
-        Tweens::MoveAnchored(Owner(), Owner().AnchoredPosition() + Vector2(0, 24), 0.45F)
+        Tweens::MoveAnchored(Owner(), Owner().AnchoredPosition() + Vector2(0, reach), 0.45F)
             .SetEase(Ease::InOutSine)
             .SetLoops(Tween::Forever, LoopType::Yoyo);
     }
@@ -39,12 +48,26 @@ BubbleParts Bubble(SceneObject& parent, std::string name, Sprite picture, float 
     return {card, image, text};
 }
 
-SceneObject& Arrow(SceneObject& parent) {
-    SceneObject& tip = Kit::Node(parent, "Arrow", Kit::Sized(0, 0));
-    SceneObject& picture = Kit::Picture(tip, "Picture", Kit::At(Anchor::Bottom, {0, 4}, {112, 112}), "pointer").Owner();
-    picture.Add<Shadow>().SetSize(12);
-    picture.Add<Bobbing>();
-    return tip;
+SceneObject& Arrow(SceneObject& parent, ArrowSide side) {
+    SceneObject& point = Kit::Node(parent, "Arrow", Kit::Sized(0, 0));
+    for (const bool isInside : {false, true}) {
+        const Kit::Box box = isInside ? Kit::At(Anchor::Top, {0, -InsideGap}, Vector2(ArrowSize))
+                                      : Kit::At(Anchor::Bottom, {0, OutsideGap}, Vector2(ArrowSize));
+        SceneObject& picture = Kit::Picture(point, isInside ? "Inside" : "Outside", box, "pointer").Owner();
+        picture.Add<Shadow>().SetSize(12);
+        picture.Add<Bobbing>().reach = isInside ? -Bob : Bob;
+    }
+    SetArrowSide(point, side);
+    return point;
+}
+
+void SetArrowSide(SceneObject& arrow, ArrowSide side) {
+    arrow.Find("Outside")->SetActive(side == ArrowSide::Outside);
+    arrow.Find("Inside")->SetActive(side == ArrowSide::Inside);
+}
+
+Rect OutsideArrowRoom() {
+    return {{-ArrowSize / 2, OutsideGap}, {ArrowSize / 2, OutsideGap + ArrowSize + Bob}};
 }
 
 }  // namespace Vellamir::WordSearch::HintKit

@@ -5,6 +5,7 @@
 #include "Engine/Graphics/Image.h"
 #include "Engine/Graphics/Label.h"
 #include "Engine/Graphics/Sprite.h"
+#include "Engine/Math/Rect.h"
 
 /// What the tutorial and the first-time hints are drawn with, so that they all look alike.
 namespace Vellamir::WordSearch::HintKit {
@@ -21,7 +22,18 @@ BubbleParts Bubble(Engine::SceneObject& parent, std::string name, Engine::Sprite
 /// The room that an arrow needs behind its tip.
 inline constexpr float ArrowReach = 150;
 
-/// An object at the tip of a bobbing arrow, which points down.
-Engine::SceneObject& Arrow(Engine::SceneObject& parent);
+/// Where an arrow lies about the point it is placed at, which it points down at when it is not turned.
+enum class ArrowSide {
+    /// Above the point, its tip on it.
+    Outside,
+    /// Below it, on what it points at: a crowded screen leaves no room above a target's edge.
+    Inside,
+};
+
+/// A bobbing arrow, which bobs towards what it points at.
+Engine::SceneObject& Arrow(Engine::SceneObject& parent, ArrowSide side = ArrowSide::Outside);
+void SetArrowSide(Engine::SceneObject& arrow, ArrowSide side);
+/// What an arrow that lies outside takes, bobbing included, in its own space.
+Engine::Rect OutsideArrowRoom();
 
 }  // namespace Vellamir::WordSearch::HintKit

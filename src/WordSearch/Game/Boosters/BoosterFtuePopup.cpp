@@ -43,7 +43,8 @@ void BoosterFtuePopupTemplate(SceneObject& root) {
     popup.picture = bubble.picture;
     popup.textContainer = bubble.card;
     popup.arrow = HintKit::Arrow(root);
-    popup.arrowYDistance = {0, BoosterButtonSize / 2 + 20};
+    // Its tip just on the button, since the letters are close above.
+    popup.arrowYDistance = {0, BoosterButtonSize / 2 - 8};
     popup.textContainrdistanceToButton = popup.arrowYDistance + Vector2(0, HintKit::ArrowReach + 10);
 }
 
