@@ -89,18 +89,21 @@ void GameScreen::StopTutoFocus() {
 
 void GameScreen::SetupAndShowTutorialTextBox(const std::string& description, float worldY) {
     tutorialTextBox->SetActive(true);
+    tutorialTextBox->SetWorldPosition({tutorialTextBox->WorldPosition().x, worldY});
     auto& box = *tutorialTextBox->Get<TutorialTextBox>();
     box.SetupAndShow(description);
+
+    // The box stays where it was asked to be; its bubble moves the least way that keeps the letters readable: clear of
+    // the board's card or at least of its letters, and of the list and the title.
     Layout::Flush();
-    const float height = box.description->Owner().Parent()->Size().y;
-    // The player reads the letters while it shows: it keeps clear of the board's card, or at least of its letters, and
-    // of the list and the title.
+    SceneObject& bubble = *box.description->Owner().Parent();
+    const float height = bubble.Size().y;
     const Rect list = wordListArea->WorldBounds();
     const Rect title = levelIndex->Owner().WorldBounds();
     const std::array card{characterGrid->Owner().WorldBounds(), list, title};
     const std::array letters{LettersRect(), list, title};
     const float y = ClearOf(card, worldY, height).value_or(ClearOf(letters, worldY, height).value_or(worldY));
-    tutorialTextBox->SetWorldPosition({tutorialTextBox->WorldPosition().x, y});
+    bubble.SetAnchoredPosition({0, y - worldY});
 }
 
 void GameScreen::HideTutorialTextBox(bool disable) {
