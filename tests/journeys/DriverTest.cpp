@@ -4,9 +4,12 @@
 
 #include "Common/Saves/SaveManager.h"
 #include "Common/UI/Kit/Kit.h"
+#include "Common/UI/Screens/UIManager.h"
 #include "Driver/Commands.h"
 #include "Engine/Graphics/Canvas.h"
 #include "Support/FakePublisher.h"
+#include "WordSearch/Tutorial/TutorialTextBox.h"
+#include "WordSearch/UI/Board/GameScreen.h"
 #include "journeys/JourneyTest.h"
 
 namespace Vellamir::Testing {
@@ -69,6 +72,29 @@ TEST_F(DriverTest, ListsExactlyTheButtonsThatATapPresses) {
     EXPECT_EQ(buttons[0], json::parse(R"({"name":"Free","text":"Free!","x":300,"y":160})"));
     for (const json& button : buttons) Execute(driver, "tap " + button["x"].dump() + ' ' + button["y"].dump());
     EXPECT_THAT(pressed, testing::ElementsAre("Free", "MostlyCovered"));
+}
+
+TEST_F(DriverTest, TellsWhatAnOverlayCoversUnlessItPointsAtIt) {
+    Start();
+    const auto kinds = [&] {
+        const json state = json::parse(Execute(driver, "state"));
+        std::vector<std::string> found;
+        for (const json& overlay : state.at("overlays")) found.push_back(overlay["kind"]);
+        return found;
+    };
+    WaitUntil([&] { return kinds().size() == 2; });
+    // The hand lies on the letters that it shows how to drag.
+    EXPECT_THAT(kinds(), testing::UnorderedElementsAre("bubble", "hand"));
+    EXPECT_THAT(GameState::Overlaps(), testing::IsEmpty());
+
+    auto& screen = Common::UIManager::GetScreen<WordSearch::GameScreen>();
+    Engine::SceneObject& bubble =
+        *screen.tutorialTextBox->Get<WordSearch::TutorialTextBox>()->description->Owner().Parent();
+    bubble.SetWorldPosition(GameState::Board().value().words.at(0).from.ToWorld());
+    const std::string letter(1, GameState::Board().value().rows.front().front());
+    EXPECT_THAT(GameState::Overlaps(),
+                testing::Contains(testing::AllOf(StartsWith("the bubble \"Drag across"),
+                                                 testing::EndsWith("covers \"" + letter + '"'))));
 }
 
 TEST_F(DriverTest, QuittingSavesAndBeingKilledDoesNot) {
