@@ -1,5 +1,8 @@
 // What the game screen animates for found words, idle players and solved boards.
 
+#include <algorithm>
+
+#include "Common/UI/Kit/Style.h"
 #include "Engine/Animation/Tweens.h"
 #include "Engine/Device/Screen.h"
 #include "Engine/Graphics/Label.h"
@@ -22,6 +25,7 @@
 namespace Vellamir::WordSearch {
 
 using namespace Engine;
+namespace Style = Common::Style;
 
 void GameScreen::OnNonListedWordFound(const WordPosition& wordPosition, int nNonListed,
                                       WordSearch::CharacterGrid& grid) {
@@ -61,12 +65,16 @@ void GameScreen::ShakeHint() {
 }
 
 void GameScreen::PlayCongratsMessageAnim(const std::string& message) {
-    // In the strip between the last letters and the buttons, so that it hides neither.
+    // In the strip between the last letters and the buttons, so that it hides neither; smaller where a tall board
+    // leaves less room, though never so small that it cannot be read.
     const Rect letters = LettersRect();
     if (!letters.IsEmpty()) {
+        constexpr float Margin = 6;
         SceneObject& toast = congratsMessageAnim->Owner();
         const float buttonsTop = buttonsArea->WorldBounds().max.y;
         toast.SetWorldPosition({toast.WorldPosition().x, (letters.min.y + buttonsTop) / 2});
+        const float room = buttonsTop - letters.min.y - 2 * Margin;
+        toast.SetScale(std::clamp(room / toast.Size().y, Style::SmallestText / Style::HeadingText, 1.0F));
     }
     congratsMessageAnim->SetMessage(message);
     congratsMessageAnim->Play();
