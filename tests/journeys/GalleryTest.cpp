@@ -267,6 +267,9 @@ TEST_P(GalleryTest, EveryKindOfBoard) {
     LevelConfig crowded(NonListedLevel, largest);
     Begin(crowded.GetBoardConfigAsync());
     See("board-largest");
+    // The first word found is praised, in the least room that any board leaves.
+    FindWord(Board().words.front().word);
+    See("board-largest-toast", 0.4);
 
     Begin(levels->GetLevelConfig(TimedWordLevel)->GetBoardConfigAsync());
     RunTimerDownTo(4);
