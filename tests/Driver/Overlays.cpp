@@ -51,6 +51,8 @@ struct Element {
     std::string name;
     const SceneObject* object = nullptr;
     Rect bounds;
+    /// Its place among what is drawn, back to front.
+    std::size_t drawn = 0;
 };
 
 bool IsInSight(const PlacedGraphic& placed) {
@@ -78,18 +80,28 @@ Rect InkOf(const Engine::Label& label, const PlacedGraphic& placed) {
 
 std::vector<Element> DrawnElements(std::span<const PlacedGraphic> all) {
     std::vector<Element> elements;
-    for (const PlacedGraphic& placed : all) {
+    for (std::size_t index = 0; index < all.size(); ++index) {
+        const PlacedGraphic& placed = all[index];
         // A backdrop is a popup's or a hint's own, and dims what it lies over.
         if (!IsInSight(placed) || placed.graphic->CoversWindow()) continue;
         if (const auto* label = dynamic_cast<const Engine::Label*>(placed.graphic)) {
             if (label->CharacterCount() == 0) continue;
-            elements.push_back({'"' + label->PlainText() + '"', placed.object, InkOf(*label, placed)});
+            elements.push_back({'"' + label->PlainText() + '"', placed.object, InkOf(*label, placed), index});
         } else if (placed.object->Get<Engine::Selectable>() &&
                    placed.graphic == placed.object->Get<Engine::Graphic>()) {
-            elements.push_back({placed.object->Name(), placed.object, placed.toWorld.Bounds(placed.rect)});
+            elements.push_back({placed.object->Name(), placed.object, placed.toWorld.Bounds(placed.rect), index});
         }
     }
     return elements;
+}
+
+/// The places, back to front, of the backdrops in sight that dim the whole window.
+std::vector<std::size_t> Backdrops(std::span<const PlacedGraphic> all) {
+    std::vector<std::size_t> backdrops;
+    for (std::size_t index = 0; index < all.size(); ++index) {
+        if (IsInSight(all[index]) && all[index].graphic->CoversWindow()) backdrops.push_back(index);
+    }
+    return backdrops;
 }
 
 /// The smallest control at an arrow's tip.
@@ -160,17 +172,31 @@ bool IsWithinAny(const SceneObject& object, const std::vector<Handle<SceneObject
     return std::ranges::any_of(others, [&](const auto& other) { return other && object.IsWithin(*other); });
 }
 
+struct DrawnArea {
+    Rect bounds;
+    /// The place of its last graphic, back to front.
+    std::size_t last = 0;
+};
+
 /// What of it is drawn, leaving out a backdrop over the whole window.
-Rect DrawnPart(const SceneObject& object, std::span<const PlacedGraphic> all) {
-    Rect drawn;
-    for (const PlacedGraphic& placed : all) {
+DrawnArea DrawnPart(const SceneObject& object, std::span<const PlacedGraphic> all) {
+    DrawnArea drawn;
+    for (std::size_t index = 0; index < all.size(); ++index) {
+        const PlacedGraphic& placed = all[index];
         if (!IsInSight(placed) || placed.graphic->CoversWindow() || !placed.object->IsWithin(object)) continue;
         Rect bounds = placed.toWorld.Bounds(placed.rect);
         if (placed.mask) bounds = bounds.Intersection(*placed.mask);
         if (bounds.IsEmpty()) continue;
-        drawn = Union(drawn, bounds);
+        drawn = {Union(drawn.bounds, bounds), index};
     }
     return drawn;
+}
+
+/// Whether a backdrop lies between the overlay and what is drawn over it: the overlay is then dimmed beneath a
+/// popup, and covers nothing of it.
+bool IsBeneathAPopupOver(const DrawnArea& overlay, const Element& element, std::span<const std::size_t> backdrops) {
+    return std::ranges::any_of(
+        backdrops, [&](std::size_t backdrop) { return overlay.last < backdrop && backdrop < element.drawn; });
 }
 
 std::string NameOf(const Overlay& overlay, std::span<const Element> elements) {
@@ -213,10 +239,12 @@ void AddTwins(const Overlay& popup, const Rect& card, std::span<const Element> e
 std::vector<std::string> GameState::Overlaps() {
     const auto all = PlacedGraphic::All();
     const std::vector<Element> elements = DrawnElements(all);
+    const std::vector<std::size_t> backdrops = Backdrops(all);
     std::vector<std::string> overlaps;
     for (const Overlay& overlay : FindOverlays()) {
         if (!overlay.object || !overlay.object->IsActiveInScene() || !overlay.isChecked) continue;
-        const Rect drawn = DrawnPart(*overlay.object, all);
+        const DrawnArea area = DrawnPart(*overlay.object, all);
+        const Rect& drawn = area.bounds;
         if (drawn.IsEmpty()) continue;
         if (overlay.kind == "popup") {
             AddTwins(overlay, drawn, elements, overlaps);
@@ -224,6 +252,7 @@ std::vector<std::string> GameState::Overlaps() {
         }
         for (const Element& element : elements) {
             if (element.object->IsWithin(*overlay.object) || IsWithinAny(*element.object, overlay.pointsAt)) continue;
+            if (IsBeneathAPopupOver(area, element, backdrops)) continue;
             // A touch of the edges is not a cover.
             if (drawn.Intersection(element.bounds).Grown(Vector2(-1)).IsEmpty()) continue;
             overlaps.push_back("the " + NameOf(overlay, elements) + " covers " + element.name);
@@ -238,7 +267,7 @@ Json GameState::Overlays() {
     Json list = Json::array();
     for (const Overlay& overlay : FindOverlays()) {
         if (!overlay.object || !overlay.object->IsActiveInScene()) continue;
-        const Rect drawn = DrawnPart(*overlay.object, all);
+        const Rect drawn = DrawnPart(*overlay.object, all).bounds;
         if (drawn.IsEmpty()) continue;
         Json entry = {{"kind", overlay.kind}, {"name", NameOf(overlay, elements)}};
         entry.update(JsonOf(drawn));
