@@ -1,6 +1,7 @@
 #include "GameRuns.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -8,9 +9,12 @@
 
 #include <fmt/format.h>
 
+#include "Common/Saves/SaveManager.h"
 #include "Driver/Journey.h"
 #include "Driver/Tour.h"
 #include "FrameMeter.h"
+#include "WordSearch/DailyGift/DailyGiftSystem.h"
+#include "WordSearch/Game/UserDatas.h"
 
 namespace Vellamir::Bench {
 namespace {
@@ -22,6 +26,8 @@ using Recording = std::map<std::string, Frames>;
 
 constexpr double SettlingSeconds = 12;
 constexpr double RestingSeconds = 3;
+/// The first level whose board has a time limit.
+constexpr int TimedLevel = 21;
 
 /// Every play of a script has the same frames, so the least that each one took is its cost without the disturbances.
 Recording Record(int windowHeight, int repeats, const std::function<Recording(Journey&, FrameMeter&)>& script) {
@@ -111,10 +117,35 @@ void MeasureGame(int windowHeight, int repeats) {
     }
 }
 
-void WriteSave(const std::filesystem::path& folder) {
+namespace {
+
+/// Leaves the player in the menu of a game that a launch brings back to it.
+void ReachRestingMenu(Journey& journey, std::string_view scene) {
+    using namespace WordSearch;
+    if (scene == "pointer") {
+        // Every mode is open, and none has been shown yet: the menu points at the daily challenge.
+        journey.StartAtLevel(30);
+        for (const auto set : {&UserDatas::SetDailyFTUEState, &UserDatas::SetThemesFTUEState,
+                               &UserDatas::SetGeniusFTUEState}) {
+            set(GameModesFTUEState::TODO);
+        }
+    } else if (scene == "timed") {
+        journey.StartAtLevel(TimedLevel);
+    } else {
+        OpenLargestBoard(journey);
+        if (scene == "gift") DailyGiftSystem::Instance().MarkGiftAsCollected();
+    }
+    Common::SaveManager::Save();
+}
+
+}  // namespace
+
+bool WriteSave(const std::filesystem::path& folder, std::string_view scene) {
+    constexpr std::array<std::string_view, 4> Scenes{"board", "pointer", "timed", "gift"};
+    if (std::ranges::find(Scenes, scene) == Scenes.end()) return false;
     Journey journey;
     journey.driver.Clock().SetUtcNow(Engine::SystemClock().UtcNow());
-    OpenLargestBoard(journey);
+    ReachRestingMenu(journey, scene);
 
     // The moment that bench/process.sh finds in the log of the real game: the loading screen has closed.
     constexpr std::string_view Loaded = "destroying the screen: LoadingScreen";
@@ -127,6 +158,7 @@ void WriteSave(const std::filesystem::path& folder) {
     journey.WaitForScreen("MenuScreen");
     journey.driver.End();
     std::filesystem::copy(journey.folder.Path(), folder, std::filesystem::copy_options::recursive);
+    return true;
 }
 
 }  // namespace Vellamir::Bench

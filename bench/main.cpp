@@ -21,8 +21,8 @@ int main(int argc, char** argv) {
             return std::max(Engine::Strings::ParseInt(index < argc ? argv[index] : "").value_or(usual), 1);
         };
         Bench::MeasureGame(positive(2, UsualHeight), positive(3, UsualRepeats));
-    } else if (command == "save" && argc == 3) {
-        Bench::WriteSave(argv[2]);
+    } else if (command == "save" && (argc == 3 || argc == 4)) {
+        return Bench::WriteSave(argv[2], argc == 4 ? argv[3] : "board") ? 0 : 2;
     } else {
         benchmark::Initialize(&argc, argv);
         if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;

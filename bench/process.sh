@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # Measures the real program from outside: launch time, processor use at rest, and memory.
-# Usage: bench/process.sh [BUILD_FOLDER [software|opengl]]
+# Usage: bench/process.sh [BUILD_FOLDER [software|opengl [all|rest [REPEATS]]]]
+# `rest` measures only the screens at rest, in two window sizes, REPEATS times (by default once).
 set -euo pipefail
+# Tall enough for a window of 1080 x 1920; the rest of the measurements keep the usual display.
+[ "${3:-all}" = rest ] && screen=2000x2000 || screen=1920x1080
 [ -n "${TESSALY_OWN_DISPLAY-}" ] ||
-    TESSALY_OWN_DISPLAY=1 exec xvfb-run --auto-servernum --server-args="-screen 0 1920x1080x24" "$0" "$@"
+    TESSALY_OWN_DISPLAY=1 exec xvfb-run --auto-servernum --server-args="-screen 0 ${screen}x24" "$0" "$@"
 
 bin=${1:-build/release}/bin
 export SDL_RENDER_DRIVER=${2:-software} SDL_AUDIODRIVER=dummy
@@ -14,7 +17,8 @@ trap '[ -z "$game" ] || { kill "$game"; wait "$game"; }; rm -rf "$work"' EXIT
 calc() { awk "BEGIN { printf \"$1\", $2 }"; }
 window() { xdotool search --name '^Tessaly$' "$@"; }
 memory() { awk -v key="$1:" '$1 == key { printf "%.0f MB", $2 / 1024 }' "/proc/$game/status"; }
-cpu_seconds() { cat /proc/"$game"/task/*/schedstat | awk '{ sum += $1 } END { printf "%.4f", sum / 1e9 }'; }
+# User and system time of the whole process, which keeps that of the threads that have ended.
+cpu_seconds() { awk -v tick="$(getconf CLK_TCK)" '{ sub(/^.*\) /, ""); printf "%.4f", ($12 + $13) / tick }' "/proc/$game/stat"; }
 
 cpu_share() {
     local seconds=10 before
@@ -49,10 +53,12 @@ ask() {
     read -r answer <&"${driver[0]}"
 }
 
-# mouse down|up X Y, in logical pixels.
+# mouse down|up X Y, in logical pixels, which the window fits in its middle.
 mouse() {
     ask "$@"
-    window mousemove --window %1 $(($2 * HEIGHT / 1920)) $(($3 * HEIGHT / 1920)) "mouse$1" 1
+    window mousemove --window %1 $(awk -v x="$2" -v y="$3" -v w="$WIDTH" -v h="$HEIGHT" 'BEGIN {
+        scale = w / 1080 < h / 1920 ? w / 1080 : h / 1920
+        printf "%d %d", (w - 1080 * scale) / 2 + x * scale, (h - 1920 * scale) / 2 + y * scale }') "mouse$1" 1
 }
 
 pause() {
@@ -84,18 +90,59 @@ solve_board() {
     done <"$work/words"
 }
 
-waits=$("$bin/tessaly-bench" save "$work/player")
-cp -r "$work/player" "$work/copy"
-coproc driver { "$bin/tessaly-drive" --data-dir "$work/copy" --now "$(date +%FT%T)"; }
-ask wait 5
+# start SCENE: launches the game on a fresh copy of that save, with the driver playing along on another copy.
+start() {
+    rm -rf "$work/player" "$work/copy"
+    cp -r "$work/$1" "$work/player"
+    cp -r "$work/$1" "$work/copy"
+    coproc driver { "$bin/tessaly-drive" --data-dir "$work/copy" --now "$(date +%FT%T)"; }
+    ask wait 5
 
-log=$work/player/tessaly.log
-: >"$log"
-start=$EPOCHREALTIME
-"$bin/tessaly" --data-dir "$work/player" --language en &
-game=$!
-grep -q -m1 "destroying the screen: LoadingScreen" < <(tail -F -s 0.01 --pid=$game "$log")
-took=$(calc %.3f "$EPOCHREALTIME - $start")
+    log=$work/player/tessaly.log
+    : >"$log"
+    local began=$EPOCHREALTIME
+    "$bin/tessaly" --data-dir "$work/player" --language en &
+    game=$!
+    grep -q -m1 "destroying the screen: LoadingScreen" < <(tail -F -s 0.01 --pid=$game "$log")
+    took=$(calc %.3f "$EPOCHREALTIME - $began")
+    eval "$(window getwindowgeometry --shell)"
+}
+
+stop() {
+    kill "$game"
+    wait "$game" || true
+    game=
+    echo quit >&"${driver[1]}"
+    wait "$driver_PID" || true
+}
+
+# rest WHAT SCENE WIDTHxHEIGHT [BUTTON...]: the share of a core that a screen takes over 10 s, once it has settled.
+rest() {
+    start "$2"
+    window windowsize --sync %1 "${3%x*}" "${3#*x}"
+    eval "$(window getwindowgeometry --shell)"
+    pause 2
+    press "${@:4}"
+    pause 3
+    echo "$1, ${WIDTH}x$HEIGHT: $(cpu_share) of a core"
+    stop
+}
+
+if [ "${3:-all}" = rest ]; then
+    for scene in pointer timed board gift; do "$bin/tessaly-bench" save "$work/$scene" "$scene" >/dev/null; done
+    for _ in $(seq "${4:-1}"); do
+        for size in 1600x900 1080x1920; do
+            rest "Menu pointing at a mode" pointer "$size"
+            rest "Timed board with its clock" timed "$size" Play
+            rest "Still board with the hint button's shake" board "$size" Play
+            rest "Menu with the gift's countdown" gift "$size"
+        done
+    done
+    exit
+fi
+
+waits=$("$bin/tessaly-bench" save "$work/board")
+start board
 read -r _ queued _ <"/proc/$game/schedstat"
 echo "Launch: $took s, which is $(calc %.2f "$took - $waits") s beyond $waits s of waits and animations" \
     "($(calc %.2f "$queued / 1e9") s spent queuing for a core)"
