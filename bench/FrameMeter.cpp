@@ -15,7 +15,7 @@ class DiscardingBackend final : public Platform::Backend {
     };
 
     std::unique_ptr<Texture> NewTexture(Engine::Vector2Int /*size*/) override { return std::make_unique<NoTexture>(); }
-    void Begin(Engine::Vector2Int /*size*/, Platform::Rows /*changed*/) override {}
+    void Begin(Engine::Vector2Int /*size*/, const Platform::Region& /*changed*/) override {}
     void Draw(Texture& /*texture*/, std::span<const Vertex> /*vertices*/, std::span<const int> /*indices*/) override {}
     void Present() override {}
 };

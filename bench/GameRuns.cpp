@@ -13,7 +13,6 @@
 #include "Driver/Journey.h"
 #include "Driver/Tour.h"
 #include "FrameMeter.h"
-#include "WordSearch/DailyGift/DailyGiftSystem.h"
 #include "WordSearch/Game/UserDatas.h"
 
 namespace Vellamir::Bench {
@@ -125,15 +124,19 @@ void ReachRestingMenu(Journey& journey, std::string_view scene) {
     if (scene == "pointer") {
         // Every mode is open, and none has been shown yet: the menu points at the daily challenge.
         journey.StartAtLevel(30);
-        for (const auto set : {&UserDatas::SetDailyFTUEState, &UserDatas::SetThemesFTUEState,
-                               &UserDatas::SetGeniusFTUEState}) {
+        for (const auto set :
+             {&UserDatas::SetDailyFTUEState, &UserDatas::SetThemesFTUEState, &UserDatas::SetGeniusFTUEState}) {
             set(GameModesFTUEState::TODO);
         }
     } else if (scene == "timed") {
         journey.StartAtLevel(TimedLevel);
+    } else if (scene == "countdown") {
+        // The free coins button counts down to its next offer.
+        Testing::Tour().front().reach(journey);
+        journey.Tap("FreeCoins");
+        journey.WatchAdvert();
     } else {
         OpenLargestBoard(journey);
-        if (scene == "gift") DailyGiftSystem::Instance().MarkGiftAsCollected();
     }
     Common::SaveManager::Save();
 }
@@ -141,7 +144,7 @@ void ReachRestingMenu(Journey& journey, std::string_view scene) {
 }  // namespace
 
 bool WriteSave(const std::filesystem::path& folder, std::string_view scene) {
-    constexpr std::array<std::string_view, 4> Scenes{"board", "pointer", "timed", "gift"};
+    constexpr std::array<std::string_view, 4> Scenes{"board", "pointer", "timed", "countdown"};
     if (std::ranges::find(Scenes, scene) == Scenes.end()) return false;
     Journey journey;
     journey.driver.Clock().SetUtcNow(Engine::SystemClock().UtcNow());

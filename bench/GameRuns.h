@@ -9,10 +9,11 @@ namespace Vellamir::Bench {
 /// `tessaly-bench game [HEIGHT [REPEATS]]`: the frames of a drag on the largest board, and of the way to every screen.
 void MeasureGame(int windowHeight, int repeats);
 
-/// `tessaly-bench save FOLDER [SCENE]`: writes the save of a player in the menu, and prints the seconds that the start-up
-/// spends in its waits and animations, up to the end of the loading screen. The player has just left the largest board
-/// (`board`, the default), or has also collected today's gift (`gift`), or is at the first timed board (`timed`), or has
-/// every mode open and none shown yet (`pointer`). False for another scene.
+/// `tessaly-bench save FOLDER [SCENE]`: writes the save of a player in the menu, and prints the seconds that the
+/// start-up spends in its waits and animations, up to the end of the loading screen. The player has just left the
+/// largest board
+/// (`board`, the default), or has also taken the free coins and waits for the next (`countdown`), or is at the first
+/// timed board (`timed`), or has every mode open and none shown yet (`pointer`). False for another scene.
 bool WriteSave(const std::filesystem::path& folder, std::string_view scene);
 
 }  // namespace Vellamir::Bench

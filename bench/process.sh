@@ -129,13 +129,13 @@ rest() {
 }
 
 if [ "${3:-all}" = rest ]; then
-    for scene in pointer timed board gift; do "$bin/tessaly-bench" save "$work/$scene" "$scene" >/dev/null; done
+    for scene in pointer timed board countdown; do "$bin/tessaly-bench" save "$work/$scene" "$scene" >/dev/null; done
     for _ in $(seq "${4:-1}"); do
         for size in 1600x900 1080x1920; do
             rest "Menu pointing at a mode" pointer "$size"
             rest "Timed board with its clock" timed "$size" Play
             rest "Still board with the hint button's shake" board "$size" Play
-            rest "Menu with the gift's countdown" gift "$size"
+            rest "Menu with the free coins' countdown" countdown "$size"
         done
     done
     exit

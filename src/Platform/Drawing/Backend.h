@@ -5,7 +5,7 @@
 #include <span>
 
 #include "Platform/Drawing/Bitmap.h"
-#include "Platform/Drawing/Rows.h"
+#include "Platform/Drawing/Region.h"
 
 namespace Vellamir::Platform {
 
@@ -30,8 +30,8 @@ public:
     virtual ~Backend() = default;
 
     virtual std::unique_ptr<Texture> NewTexture(Engine::Vector2Int size) = 0;
-    /// Starts a black frame. It will look like the last one outside `changed`, so a backend may keep those rows.
-    virtual void Begin(Engine::Vector2Int size, Rows changed) = 0;
+    /// Starts a black frame. It will look like the last one outside `changed`, so a backend may keep those pixels.
+    virtual void Begin(Engine::Vector2Int size, const Region& changed) = 0;
     virtual void Draw(Texture& texture, std::span<const Vertex> vertices, std::span<const int> indices) = 0;
     virtual void Present() = 0;
 };

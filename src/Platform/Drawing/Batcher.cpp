@@ -25,7 +25,7 @@ Backend::Vertex Convert(const Vertex& vertex, const Rect& region) {
 
 }  // namespace
 
-void Batcher::Draw(const DrawList& list, Rows changed) {
+void Batcher::Draw(const DrawList& list, const Region& changed) {
     drawCalls_ = 0;
     vertices_.clear();
     indices_.clear();

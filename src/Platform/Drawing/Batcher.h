@@ -14,7 +14,7 @@ public:
         : backend_(backend), atlas_(backend, large) {}
 
     /// Draws and presents a frame, which outside `changed` must be like the last.
-    void Draw(const Engine::DrawList& list, Rows changed = {});
+    void Draw(const Engine::DrawList& list, const Region& changed = {});
     /// Takes in what has been rasterised in the background. If true, the next frame must be drawn in full.
     bool CollectPictures() { return atlas_.Collect(); }
     /// Of the last frame.

@@ -27,26 +27,55 @@ std::unique_ptr<Backend::Texture> CpuBackend::NewTexture(Engine::Vector2Int size
     return std::make_unique<CpuTexture>(size);
 }
 
-void CpuBackend::Begin(Engine::Vector2Int size, Rows changed) {
-    if (frame_.Size() != size) frame_ = Bitmap(size);
-    rows_ = {std::min(changed.first, size.y), std::min(changed.end, size.y)};
-    const auto startOf = [this](std::ptrdiff_t row) { return frame_.pixels.begin() + row * frame_.width; };
-    std::fill(startOf(rows_.first), startOf(rows_.end), Black);
+void CpuBackend::Begin(Engine::Vector2Int size, const Region& changed) {
+    const bool isNew = frame_.Size() != size;
+    if (isNew) frame_ = Bitmap(size);
+    rects_ = (isNew ? Region() : changed).Within(size);
+    for (const PixelRect& rect : rects_) {
+        for (int row = rect.min.y; row < rect.end.y; ++row) {
+            std::fill(&frame_.At(rect.min.x, row), &frame_.At(rect.end.x - 1, row) + 1, Black);
+        }
+    }
 }
 
 void CpuBackend::Draw(Texture& texture, std::span<const Vertex> vertices, std::span<const int> indices) {
     const Bitmap& texels = static_cast<CpuTexture&>(texture).texels;
     for (std::size_t i = 0; i < indices.size(); i += 3) {
-        DrawTriangle(frame_, rows_, texels, vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]]);
+        const Vertex& a = vertices[indices[i]];
+        const Vertex& b = vertices[indices[i + 1]];
+        const Vertex& c = vertices[indices[i + 2]];
+        // Only a pixel whose centre is inside is covered, so these bounds are wide enough.
+        const float left = std::min({a.x, b.x, c.x});
+        const float right = std::max({a.x, b.x, c.x});
+        const float top = std::min({a.y, b.y, c.y});
+        const float bottom = std::max({a.y, b.y, c.y});
+        for (const PixelRect& rect : rects_) {
+            const auto misses = [](float low, float high, int first, int end) {
+                return !(high > static_cast<float>(first) && low < static_cast<float>(end));
+            };
+            if (misses(left, right, rect.min.x, rect.end.x) || misses(top, bottom, rect.min.y, rect.end.y)) continue;
+            DrawTriangle(frame_, rect, texels, a, b, c);
+        }
     }
 }
 
 void CpuBackend::Present() {
     SDL_Surface* surface = window_ ? SDL_GetWindowSurface(window_) : nullptr;
     if (!surface) return;
-    SDL_ConvertPixels(std::min(frame_.width, surface->w), std::min(frame_.height, surface->h), SDL_PIXELFORMAT_RGB888,
-                      frame_.pixels.data(), frame_.Pitch(), surface->format->format, surface->pixels, surface->pitch);
-    SDL_UpdateWindowSurface(window_);
+    const int bytesPerPixel = surface->format->BytesPerPixel;
+    std::vector<SDL_Rect> updated;
+    for (const PixelRect& drawn : rects_) {
+        const PixelRect rect = drawn.Within({surface->w, surface->h});
+        if (rect.IsEmpty()) continue;
+        const Engine::Vector2Int size = rect.end - rect.min;
+        SDL_ConvertPixels(
+            size.x, size.y, SDL_PIXELFORMAT_RGB888, &frame_.At(rect.min.x, rect.min.y), frame_.Pitch(),
+            surface->format->format,
+            static_cast<std::uint8_t*>(surface->pixels) + (rect.min.y * surface->pitch) + (rect.min.x * bytesPerPixel),
+            surface->pitch);
+        updated.push_back({rect.min.x, rect.min.y, size.x, size.y});
+    }
+    if (!updated.empty()) SDL_UpdateWindowSurfaceRects(window_, updated.data(), static_cast<int>(updated.size()));
 }
 
 }  // namespace Vellamir::Platform

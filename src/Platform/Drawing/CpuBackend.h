@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "Platform/Drawing/Backend.h"
 
 struct SDL_Window;
@@ -14,7 +16,8 @@ public:
     explicit CpuBackend(SDL_Window* window = nullptr) : window_(window) {}
 
     std::unique_ptr<Texture> NewTexture(Engine::Vector2Int size) override;
-    void Begin(Engine::Vector2Int size, Rows changed) override;
+    /// Draws only within `changed`, and presents only that, unless the size is new.
+    void Begin(Engine::Vector2Int size, const Region& changed) override;
     void Draw(Texture& texture, std::span<const Vertex> vertices, std::span<const int> indices) override;
     void Present() override;
 
@@ -23,7 +26,8 @@ public:
 private:
     SDL_Window* window_;
     Bitmap frame_;
-    Rows rows_;
+    /// Of the frame being drawn.
+    std::vector<PixelRect> rects_;
 };
 
 }  // namespace Vellamir::Platform

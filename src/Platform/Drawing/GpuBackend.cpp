@@ -48,7 +48,7 @@ std::unique_ptr<Backend::Texture> GpuBackend::NewTexture(Engine::Vector2Int size
     return result;
 }
 
-void GpuBackend::Begin(Engine::Vector2Int /*size*/, Rows /*changed*/) {
+void GpuBackend::Begin(Engine::Vector2Int /*size*/, const Region& /*changed*/) {
     SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
     SDL_RenderClear(renderer_.get());
 }

@@ -15,7 +15,7 @@ public:
     explicit GpuBackend(SdlRenderer renderer) : renderer_(std::move(renderer)) {}
 
     std::unique_ptr<Texture> NewTexture(Engine::Vector2Int size) override;
-    void Begin(Engine::Vector2Int size, Rows changed) override;
+    void Begin(Engine::Vector2Int size, const Region& changed) override;
     void Draw(Texture& texture, std::span<const Vertex> vertices, std::span<const int> indices) override;
     void Present() override;
 

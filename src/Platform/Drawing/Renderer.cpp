@@ -46,7 +46,7 @@ bool Renderer::DrawScene() {
     if (state_->batcher->CollectPictures()) Invalidate();
     state_->next.Capture();
     if (state_->next == state_->shown) return false;
-    const Rows changed = Rows::ThatDiffer(state_->shown, state_->next);
+    const Region changed = Region::ThatDiffers(state_->shown, state_->next);
     std::swap(state_->next, state_->shown);
     state_->batcher->Draw(state_->shown, changed);
     return true;

@@ -46,16 +46,17 @@ struct Shade {
     int u, v;
 };
 
-void DrawSpan(Pixel* target, int count, Shade from, Shade to, const Bitmap& texture) {
+/// The span of `count` pixels from `target` runs from `from` to `to`, and only those from `begin` to `end` are drawn.
+void DrawSpan(Pixel* target, int count, Shade from, Shade to, const Bitmap& texture, int begin, int end) {
     const Pixel* texels = texture.pixels.data();
     const int width = texture.width;
     const bool oneColor = from.color == to.color;
     if (oneColor && from.u == to.u && from.v == to.v) {
         const Pixel color = Multiply(Sample(texels, width, from.u, from.v), from.color);
         if (color >> 24 == 0xFF) {
-            std::fill_n(target, count, color);
+            std::fill(target + begin, target + end, color);
         } else if (color != 0) {
-            for (int x = 0; x < count; ++x) target[x] = Over(color, target[x]);
+            for (int x = begin; x < end; ++x) target[x] = Over(color, target[x]);
         }
         return;
     }
@@ -64,7 +65,7 @@ void DrawSpan(Pixel* target, int count, Shade from, Shade to, const Bitmap& text
     const int uStep = (to.u - from.u) / steps;
     const int vStep = (to.v - from.v) / steps;
     const int ratioStep = (256 << 16) / steps;
-    for (int x = 0; x < count; ++x) {
+    for (int x = begin; x < end; ++x) {
         const Pixel texel = Sample(texels, width, from.u + uStep * x, from.v + vStep * x);
         if (texel == 0) continue;
         const Pixel color = oneColor ? from.color : Mix(from.color, to.color, ratioStep * x >> 16);
@@ -125,7 +126,8 @@ float EdgeAt(const Vertex& top, const Vertex& bottom, float y) {
 
 }  // namespace
 
-void DrawTriangle(Bitmap& target, Rows rows, const Bitmap& texture, const Vertex& a, const Vertex& b, const Vertex& c) {
+void DrawTriangle(Bitmap& target, PixelRect clip, const Bitmap& texture, const Vertex& a, const Vertex& b,
+                  const Vertex& c) {
     const float doubleArea = (b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y);
     if (!std::isnormal(doubleArea)) return;
     const Shader shader(a, b, c, doubleArea, texture);
@@ -137,15 +139,20 @@ void DrawTriangle(Bitmap& target, Rows rows, const Bitmap& texture, const Vertex
     if (middle->y > bottom->y) std::swap(middle, bottom);
     if (top->y > middle->y) std::swap(top, middle);
 
-    const int endRow = FirstPixelFrom(bottom->y, std::min(rows.end, target.height));
-    for (int row = std::max(FirstPixelFrom(top->y, target.height), rows.first); row < endRow; ++row) {
+    clip = clip.Within(target.Size());
+    const int endRow = FirstPixelFrom(bottom->y, clip.end.y);
+    for (int row = std::max(FirstPixelFrom(top->y, target.height), clip.min.y); row < endRow; ++row) {
         const float y = static_cast<float>(row) + 0.5F;
         const float bentSide = y < middle->y ? EdgeAt(*top, *middle, y) : EdgeAt(*middle, *bottom, y);
         int first = FirstPixelFrom(EdgeAt(*top, *bottom, y), target.width);
         int end = FirstPixelFrom(bentSide, target.width);
-        if (first == end) continue;
         if (first > end) std::swap(first, end);
-        DrawSpan(&target.At(first, row), end - first, shader.At(first, row), shader.At(end - 1, row), texture);
+        // The ends of the whole span set its shading, wherever the clip cuts it.
+        const int begin = std::max(first, clip.min.x);
+        const int stop = std::min(end, clip.end.x);
+        if (begin >= stop) continue;
+        DrawSpan(&target.At(first, row), end - first, shader.At(first, row), shader.At(end - 1, row), texture,
+                 begin - first, stop - first);
     }
 }
 

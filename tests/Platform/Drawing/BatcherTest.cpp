@@ -80,23 +80,39 @@ TEST_F(BatcherTest, AFrameWithMorePicturesThanThePageHoldsIsDrawnRight) {
     for (int index = 0; index < Count; ++index) EXPECT_EQ(backend.Frame().At(index, 0), colorOf(index));
 }
 
-TEST_F(BatcherTest, RedrawingOnlyTheRowsThatDifferGivesTheSameFrame) {
+TEST_F(BatcherTest, RedrawingOnlyWhatDiffersGivesTheSameFrame) {
     SceneObject& letters = *Testing::BuildSampleBoard().Find("Letters");
     SceneObject& letter = *letters.Children()[40];
-    const std::function<void()> changes[] = {
-        [&] { letter.SetScale(3); },
-        [&] { letter.SetActive(false); },
-        [&] { letter.SetActive(true); },
-        [&] { letters.Children().back()->SetRotation(30); },
+    SceneObject& farLetter = *letters.Children()[120];
+    struct Change {
+        const char* name;
+        std::function<void()> make;
+        std::size_t rects;
+    };
+    const Change changes[] = {
+        {"grown", [&] { letter.SetScale(3); }, 1},
+        {"hidden", [&] { letter.SetActive(false); }, 1},
+        {"shown", [&] { letter.SetActive(true); }, 1},
+        {"moved across", [&] { letter.SetLocalPosition(letter.LocalPosition() + Vector2(7.3F, 0)); }, 1},
+        {"two far apart",
+         [&] {
+             letter.SetRotation(15);
+             farLetter.SetRotation(-20);
+         },
+         2},
+        {"turned", [&] { letters.Children().back()->SetRotation(30); }, 1},
+        {"moved off the frame", [&] { farLetter.SetLocalPosition({-2000, 0}); }, 1},
     };
     Draw();
-    for (const auto& change : changes) {
+    for (const auto& [name, make, rects] : changes) {
+        SCOPED_TRACE(name);
         const DrawList before = list;
-        change();
+        make();
         list.Capture();
-        const Rows rows = Rows::ThatDiffer(before, list);
-        EXPECT_LT(rows.end - rows.first, list.pixelSize.y / 4);
-        batcher.Draw(list, rows);
+        const Region region = Region::ThatDiffers(before, list);
+        EXPECT_EQ(region.Within(list.pixelSize).size(), rects);
+        for (const PixelRect& rect : region.Rects()) EXPECT_LT(rect.Area(), list.pixelSize.x * list.pixelSize.y / 16);
+        batcher.Draw(list, region);
         EXPECT_TRUE(backend.Frame().pixels == RenderScene().pixels);
     }
 }

@@ -1,0 +1,141 @@
+#include "Platform/Drawing/Region.h"
+
+#include <algorithm>
+
+#include "Engine/Graphics/DrawList.h"
+
+namespace Vellamir::Platform {
+namespace {
+
+using Engine::Mesh;
+
+/// How far on a run that was shown or has gone is looked for.
+constexpr std::size_t Lookahead = 16;
+
+bool AreAlike(const Mesh& a, std::size_t runOfA, const Mesh& b, std::size_t runOfB) {
+    const Mesh::Run& first = a.Runs()[runOfA];
+    const Mesh::Run& second = b.Runs()[runOfB];
+    const auto isSameCorner = [&](int x, int y) { return x - first.firstVertex == y - second.firstVertex; };
+    return first.picture == second.picture && first.pictureSize == second.pictureSize &&
+           std::ranges::equal(a.VerticesOf(runOfA), b.VerticesOf(runOfB)) &&
+           std::ranges::equal(a.IndicesOf(runOfA), b.IndicesOf(runOfB), isSameCorner);
+}
+
+/// Every pixel whose centre the run's triangles may hold, and more.
+PixelRect BoundsOf(const Mesh& mesh, std::size_t run, Engine::Vector2Int size) {
+    const std::span<const Engine::Vertex> vertices = mesh.VerticesOf(run);
+    if (vertices.empty()) return {};
+    Engine::Vector2 low = vertices.front().position;
+    Engine::Vector2 high = low;
+    for (const Engine::Vertex& vertex : vertices) {
+        low = glm::min(low, vertex.position);
+        high = glm::max(high, vertex.position);
+    }
+    // Clamped first, since a vertex may lie far beyond the int range.
+    const Engine::Vector2 limit(size);
+    low = glm::clamp(low, Engine::Vector2(0), limit);
+    high = glm::clamp(high, Engine::Vector2(0), limit);
+    return {{Engine::FloorToInt(low.x), Engine::FloorToInt(low.y)},
+            {Engine::CeilToInt(high.x), Engine::CeilToInt(high.y)}};
+}
+
+}  // namespace
+
+long long PixelRect::Area() const {
+    return IsEmpty() ? 0 : static_cast<long long>(end.x - min.x) * (end.y - min.y);
+}
+
+bool PixelRect::Overlaps(const PixelRect& other) const {
+    return min.x < other.end.x && other.min.x < end.x && min.y < other.end.y && other.min.y < end.y;
+}
+
+PixelRect PixelRect::Joined(const PixelRect& other) const {
+    return {glm::min(min, other.min), glm::max(end, other.end)};
+}
+
+PixelRect PixelRect::Within(Engine::Vector2Int size) const {
+    return {glm::clamp(min, Engine::Vector2Int(0), size), glm::clamp(end, Engine::Vector2Int(0), size)};
+}
+
+Region Region::ThatDiffers(const Engine::DrawList& before, const Engine::DrawList& after) {
+    if (before.pixelSize != after.pixelSize) return {};
+
+    Region region = Nothing();
+    const auto include = [&](const Mesh& mesh, std::size_t run) { region.Add(BoundsOf(mesh, run, after.pixelSize)); };
+    // Alike runs are paired in order, so that outside the runs left over both lists stack the same runs in each
+    // pixel. Where two runs differ, a run shown or gone in between is looked for a little further on.
+    const std::size_t countBefore = before.mesh.Runs().size();
+    const std::size_t countAfter = after.mesh.Runs().size();
+    std::size_t inBefore = 0;
+    std::size_t inAfter = 0;
+    while (inBefore < countBefore && inAfter < countAfter) {
+        if (AreAlike(before.mesh, inBefore, after.mesh, inAfter)) {
+            ++inBefore;
+            ++inAfter;
+            continue;
+        }
+        std::size_t skip = 1;
+        for (; skip <= Lookahead; ++skip) {
+            if (inAfter + skip < countAfter && AreAlike(before.mesh, inBefore, after.mesh, inAfter + skip)) {
+                for (const std::size_t end = inAfter + skip; inAfter < end; ++inAfter) include(after.mesh, inAfter);
+                break;
+            }
+            if (inBefore + skip < countBefore && AreAlike(before.mesh, inBefore + skip, after.mesh, inAfter)) {
+                for (const std::size_t end = inBefore + skip; inBefore < end; ++inBefore) {
+                    include(before.mesh, inBefore);
+                }
+                break;
+            }
+        }
+        if (skip > Lookahead) {
+            include(before.mesh, inBefore++);
+            include(after.mesh, inAfter++);
+        }
+    }
+    for (; inBefore < countBefore; ++inBefore) include(before.mesh, inBefore);
+    for (; inAfter < countAfter; ++inAfter) include(after.mesh, inAfter);
+    return region;
+}
+
+void Region::Add(PixelRect rect) {
+    if (rect.IsEmpty()) return;
+    for (auto overlapping = rects_.begin(); overlapping != rects_.end();) {
+        if (overlapping->Overlaps(rect)) {
+            rect = rect.Joined(*overlapping);
+            rects_.erase(overlapping);
+            // The larger rectangle may now overlap one that it missed.
+            overlapping = rects_.begin();
+        } else {
+            ++overlapping;
+        }
+    }
+    rects_.push_back(rect);
+    if (rects_.size() <= MostRects) return;
+
+    std::pair<std::size_t, std::size_t> cheapest;
+    long long leastWaste = -1;
+    for (std::size_t first = 0; first < rects_.size(); ++first) {
+        for (std::size_t second = first + 1; second < rects_.size(); ++second) {
+            const long long waste =
+                rects_[first].Joined(rects_[second]).Area() - rects_[first].Area() - rects_[second].Area();
+            if (leastWaste < 0 || waste < leastWaste) {
+                leastWaste = waste;
+                cheapest = {first, second};
+            }
+        }
+    }
+    const PixelRect joined = rects_[cheapest.first].Joined(rects_[cheapest.second]);
+    rects_.erase(rects_.begin() + static_cast<std::ptrdiff_t>(cheapest.second));
+    rects_.erase(rects_.begin() + static_cast<std::ptrdiff_t>(cheapest.first));
+    Add(joined);
+}
+
+std::vector<PixelRect> Region::Within(Engine::Vector2Int size) const {
+    std::vector<PixelRect> clipped;
+    for (const PixelRect& rect : rects_) {
+        if (const PixelRect inside = rect.Within(size); !inside.IsEmpty()) clipped.push_back(inside);
+    }
+    return clipped;
+}
+
+}  // namespace Vellamir::Platform
