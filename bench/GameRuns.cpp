@@ -129,6 +129,8 @@ void ReachRestingMenu(Journey& journey, std::string_view scene) {
             set(GameModesFTUEState::TODO);
         }
     } else if (scene == "timed") {
+        // Or the board would open on the stars' explanation.
+        Common::SaveManager::SetInt("star", 1);
         journey.StartAtLevel(TimedLevel);
     } else if (scene == "countdown") {
         // The free coins button counts down to its next offer.
