@@ -1,5 +1,7 @@
 #include "Platform/Drawing/Batcher.h"
 
+#include <algorithm>
+
 namespace Vellamir::Platform {
 
 using namespace Engine;
@@ -23,12 +25,22 @@ Backend::Vertex Convert(const Vertex& vertex, const Rect& region) {
             .v = uv.y};
 }
 
+/// Whether the vertices' bounds meet any of the rectangles, in which a pixel is covered when its centre is.
+bool Touches(std::span<const Vertex> vertices, std::span<const PixelRect> rects) {
+    const auto [low, high] = BoundsOf(vertices);
+    return std::ranges::any_of(rects, [&](const PixelRect& rect) {
+        return high.x > static_cast<float>(rect.min.x) && low.x < static_cast<float>(rect.end.x) &&
+               high.y > static_cast<float>(rect.min.y) && low.y < static_cast<float>(rect.end.y);
+    });
+}
+
 }  // namespace
 
 void Batcher::Draw(const DrawList& list, const Region& changed) {
     drawCalls_ = 0;
     vertices_.clear();
     indices_.clear();
+    rects_ = changed.Within(list.pixelSize);
     backend_.Begin(list.pixelSize, changed);
     for (std::size_t run = 0; run < list.mesh.Runs().size(); ++run) Add(list.mesh, run);
     Flush();
@@ -47,6 +59,8 @@ void Batcher::Add(const Mesh& mesh, std::size_t index) {
     }
     if (region->texture != texture_) Flush();
     texture_ = region->texture;
+    // Every picture is still looked up, so that the atlas sees the same use whatever part is drawn.
+    if (!Touches(mesh.VerticesOf(index), rects_)) return;
 
     const int shift = static_cast<int>(vertices_.size()) - run.firstVertex;
     for (const Vertex& vertex : mesh.VerticesOf(index)) vertices_.push_back(Convert(vertex, region->uv));

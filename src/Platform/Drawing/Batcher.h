@@ -21,6 +21,7 @@ public:
     int DrawCalls() const { return drawCalls_; }
 
 private:
+    /// Leaves out its triangles when they lie outside `rects_`.
     void Add(const Engine::Mesh& mesh, std::size_t index);
     void Flush();
 
@@ -29,6 +30,8 @@ private:
     Backend::Texture* texture_ = nullptr;
     std::vector<Backend::Vertex> vertices_;
     std::vector<int> indices_;
+    /// Of the frame being drawn.
+    std::vector<PixelRect> rects_;
     int drawCalls_ = 0;
 };
 

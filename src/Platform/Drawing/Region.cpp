@@ -1,6 +1,7 @@
 #include "Platform/Drawing/Region.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "Engine/Graphics/DrawList.h"
 
@@ -12,25 +13,29 @@ using Engine::Mesh;
 /// How far on a run that was shown or has gone is looked for.
 constexpr std::size_t Lookahead = 16;
 
+/// Bit for bit, which is quicker than float by float, and never finds two vertices that draw differently alike.
+template <class T>
+bool HaveSameBits(std::span<const T> a, std::span<const T> b) {
+    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size_bytes()) == 0);
+}
+
 bool AreAlike(const Mesh& a, std::size_t runOfA, const Mesh& b, std::size_t runOfB) {
+    static_assert(sizeof(Engine::Vertex) == 8 * sizeof(float), "a vertex has no padding");
     const Mesh::Run& first = a.Runs()[runOfA];
     const Mesh::Run& second = b.Runs()[runOfB];
+    if (!(first.picture == second.picture && first.pictureSize == second.pictureSize &&
+          HaveSameBits(a.VerticesOf(runOfA), b.VerticesOf(runOfB)))) {
+        return false;
+    }
+    if (first.firstVertex == second.firstVertex) return HaveSameBits(a.IndicesOf(runOfA), b.IndicesOf(runOfB));
     const auto isSameCorner = [&](int x, int y) { return x - first.firstVertex == y - second.firstVertex; };
-    return first.picture == second.picture && first.pictureSize == second.pictureSize &&
-           std::ranges::equal(a.VerticesOf(runOfA), b.VerticesOf(runOfB)) &&
-           std::ranges::equal(a.IndicesOf(runOfA), b.IndicesOf(runOfB), isSameCorner);
+    return std::ranges::equal(a.IndicesOf(runOfA), b.IndicesOf(runOfB), isSameCorner);
 }
 
 /// Every pixel whose centre the run's triangles may hold, and more.
-PixelRect BoundsOf(const Mesh& mesh, std::size_t run, Engine::Vector2Int size) {
-    const std::span<const Engine::Vertex> vertices = mesh.VerticesOf(run);
-    if (vertices.empty()) return {};
-    Engine::Vector2 low = vertices.front().position;
-    Engine::Vector2 high = low;
-    for (const Engine::Vertex& vertex : vertices) {
-        low = glm::min(low, vertex.position);
-        high = glm::max(high, vertex.position);
-    }
+PixelRect PixelsOf(const Mesh& mesh, std::size_t run, Engine::Vector2Int size) {
+    auto [low, high] = BoundsOf(mesh.VerticesOf(run));
+    if (!(low.x <= high.x)) return {};
     // Clamped first, since a vertex may lie far beyond the int range.
     const Engine::Vector2 limit(size);
     low = glm::clamp(low, Engine::Vector2(0), limit);
@@ -40,6 +45,19 @@ PixelRect BoundsOf(const Mesh& mesh, std::size_t run, Engine::Vector2Int size) {
 }
 
 }  // namespace
+
+std::pair<Engine::Vector2, Engine::Vector2> BoundsOf(std::span<const Engine::Vertex> vertices) {
+    constexpr float Infinity = std::numeric_limits<float>::infinity();
+    Engine::Vector2 low(Infinity);
+    Engine::Vector2 high(-Infinity);
+    // Written so that a comparison with a NaN keeps what there was.
+    for (const Engine::Vertex& vertex : vertices) {
+        const Engine::Vector2 at = vertex.position;
+        low = {at.x < low.x ? at.x : low.x, at.y < low.y ? at.y : low.y};
+        high = {at.x > high.x ? at.x : high.x, at.y > high.y ? at.y : high.y};
+    }
+    return {low, high};
+}
 
 long long PixelRect::Area() const {
     return IsEmpty() ? 0 : static_cast<long long>(end.x - min.x) * (end.y - min.y);
@@ -61,7 +79,7 @@ Region Region::ThatDiffers(const Engine::DrawList& before, const Engine::DrawLis
     if (before.pixelSize != after.pixelSize) return {};
 
     Region region = Nothing();
-    const auto include = [&](const Mesh& mesh, std::size_t run) { region.Add(BoundsOf(mesh, run, after.pixelSize)); };
+    const auto include = [&](const Mesh& mesh, std::size_t run) { region.Add(PixelsOf(mesh, run, after.pixelSize)); };
     // Alike runs are paired in order, so that outside the runs left over both lists stack the same runs in each
     // pixel. Where two runs differ, a run shown or gone in between is looked for a little further on.
     const std::size_t countBefore = before.mesh.Runs().size();

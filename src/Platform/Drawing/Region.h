@@ -2,13 +2,15 @@
 
 #include <limits>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "Engine/Math/Math.h"
 
 namespace Vellamir::Engine {
 struct DrawList;
-}
+struct Vertex;
+}  // namespace Vellamir::Engine
 
 namespace Vellamir::Platform {
 
@@ -25,6 +27,10 @@ struct PixelRect {
     PixelRect Within(Engine::Vector2Int size) const;
     bool operator==(const PixelRect&) const = default;
 };
+
+/// The least and greatest corner of the positions, leaving out those that are not numbers. For none, the least is
+/// greater.
+std::pair<Engine::Vector2, Engine::Vector2> BoundsOf(std::span<const Engine::Vertex> vertices);
 
 /// The part of a frame to draw: a few rectangles that do not overlap. By default, the whole frame.
 class Region {

@@ -45,9 +45,10 @@ Engine::Vector2Int Renderer::PixelSize() const {
 bool Renderer::DrawScene() {
     if (state_->batcher->CollectPictures()) Invalidate();
     state_->next.Capture();
-    if (state_->next == state_->shown) return false;
     const Region changed = Region::ThatDiffers(state_->shown, state_->next);
     std::swap(state_->next, state_->shown);
+    // What changed, if anything, does not show.
+    if (changed.Rects().empty()) return false;
     state_->batcher->Draw(state_->shown, changed);
     return true;
 }
