@@ -8,6 +8,15 @@ using namespace Engine;
 
 namespace {
 
+/// The layer is filled in squares of this many pixels a side.
+constexpr int TileSize = 64;
+/// A frame's change is drawn over the layer once the runs under it have stayed the same this many frames in a row.
+constexpr int FramesToRaiseLayer = 30;
+
+int TilesAlong(int pixels) {
+    return (pixels + TileSize - 1) / TileSize;
+}
+
 Backend::Vertex Convert(const Vertex& vertex, const Rect& region) {
     const float alpha = Clamp01(vertex.color.a) * 255;
     // Never negative, so adding a half rounds, without the call that std::lround is, four times a vertex.
@@ -42,13 +51,54 @@ void Batcher::Draw(const DrawList& list, const Region& changed) {
     indices_.clear();
     rects_ = changed.Within(list.pixelSize);
     backend_.Begin(list.pixelSize, changed);
-    for (std::size_t run = 0; run < list.mesh.Runs().size(); ++run) Add(list.mesh, run);
+    const std::size_t runsUnder = RunsUnder(list.pixelSize, changed);
+    if (runsUnder > 0) {
+        if (const std::vector<PixelRect> tiles = TilesToFill(); !tiles.empty()) {
+            backend_.BeginUnder(tiles);
+            for (std::size_t run = 0; run < runsUnder; ++run) Add(list.mesh, run, tiles);
+            Flush();
+        }
+        backend_.BeginOver(rects_);
+    }
+    for (std::size_t run = 0; run < list.mesh.Runs().size(); ++run) {
+        Add(list.mesh, run, run < runsUnder ? std::span<const PixelRect>() : rects_);
+    }
     Flush();
     backend_.Present();
     atlas_.EndFrame();
 }
 
-void Batcher::Add(const Mesh& mesh, std::size_t index) {
+std::size_t Batcher::RunsUnder(Vector2Int size, const Region& changed) {
+    if (!backend_.KeepsLayers()) return 0;
+    const std::size_t same = changed.SameFirstRuns();
+    // Started again below what changed, or higher once more has stayed the same for a while.
+    if (same < runsUnder_ || size != layerSize_ || (same > runsUnder_ && ++framesAbove_ >= FramesToRaiseLayer)) {
+        runsUnder_ = same;
+        framesAbove_ = 0;
+        layerSize_ = size;
+        filledTiles_.assign(static_cast<std::size_t>(TilesAlong(size.x) * TilesAlong(size.y)), false);
+    }
+    return runsUnder_;
+}
+
+std::vector<PixelRect> Batcher::TilesToFill() {
+    std::vector<PixelRect> tiles;
+    const int columns = TilesAlong(layerSize_.x);
+    for (const PixelRect& rect : rects_) {
+        for (int row = rect.min.y / TileSize; row * TileSize < rect.end.y; ++row) {
+            for (int column = rect.min.x / TileSize; column * TileSize < rect.end.x; ++column) {
+                const auto tile = static_cast<std::size_t>(row * columns + column);
+                if (filledTiles_[tile]) continue;
+                filledTiles_[tile] = true;
+                const Vector2Int corner{column * TileSize, row * TileSize};
+                tiles.push_back(PixelRect{corner, corner + TileSize}.Within(layerSize_));
+            }
+        }
+    }
+    return tiles;
+}
+
+void Batcher::Add(const Mesh& mesh, std::size_t index, std::span<const PixelRect> rects) {
     const Mesh::Run& run = mesh.Runs()[index];
     if (mesh.IndicesOf(index).empty()) return;
     auto region = atlas_.Find(run.picture, run.pictureSize);
@@ -60,7 +110,7 @@ void Batcher::Add(const Mesh& mesh, std::size_t index) {
     if (region->texture != texture_) Flush();
     texture_ = region->texture;
     // Every picture is still looked up, so that the atlas sees the same use whatever part is drawn.
-    if (!Touches(mesh.VerticesOf(index), rects_)) return;
+    if (!Touches(mesh.VerticesOf(index), rects)) return;
 
     const int shift = static_cast<int>(vertices_.size()) - run.firstVertex;
     for (const Vertex& vertex : mesh.VerticesOf(index)) vertices_.push_back(Convert(vertex, region->uv));

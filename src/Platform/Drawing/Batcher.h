@@ -21,9 +21,13 @@ public:
     int DrawCalls() const { return drawCalls_; }
 
 private:
-    /// Leaves out its triangles when they lie outside `rects_`.
-    void Add(const Engine::Mesh& mesh, std::size_t index);
+    /// Leaves out its triangles when they lie outside `rects`.
+    void Add(const Engine::Mesh& mesh, std::size_t index, std::span<const PixelRect> rects);
     void Flush();
+    /// How many runs the backend's layer holds.
+    std::size_t RunsUnder(Engine::Vector2Int size, const Region& changed);
+    /// The tiles of the layer under `rects_` that are not filled yet; marks them filled.
+    std::vector<PixelRect> TilesToFill();
 
     Backend& backend_;
     Atlas atlas_;
@@ -33,6 +37,13 @@ private:
     /// Of the frame being drawn.
     std::vector<PixelRect> rects_;
     int drawCalls_ = 0;
+
+    // The layer: the first runs of every frame since it was started, drawn tile by tile where they are needed.
+    std::size_t runsUnder_ = 0;
+    /// How many frames in a row have kept more runs the same than the layer holds.
+    int framesAbove_ = 0;
+    Engine::Vector2Int layerSize_{};
+    std::vector<bool> filledTiles_;
 };
 
 }  // namespace Vellamir::Platform

@@ -9,6 +9,12 @@ namespace {
 
 constexpr std::uint32_t Black = 0xFF000000;
 
+void Fill(Bitmap& bitmap, const PixelRect& rect, std::uint32_t color) {
+    for (int row = rect.min.y; row < rect.end.y; ++row) {
+        std::fill_n(&bitmap.At(rect.min.x, row), rect.end.x - rect.min.x, color);
+    }
+}
+
 struct CpuTexture final : Backend::Texture {
     explicit CpuTexture(Engine::Vector2Int size) : texels(size) {}
 
@@ -30,11 +36,30 @@ std::unique_ptr<Backend::Texture> CpuBackend::NewTexture(Engine::Vector2Int size
 void CpuBackend::Begin(Engine::Vector2Int size, const Region& changed) {
     const bool isNew = frame_.Size() != size;
     if (isNew) frame_ = Bitmap(size);
-    rects_ = (isNew ? Region() : changed).Within(size);
+    Target(frame_, (isNew ? Region() : changed).Within(size));
+    for (const PixelRect& rect : rects_) Fill(frame_, rect, Black);
+}
+
+void CpuBackend::BeginUnder(std::span<const PixelRect> rects) {
+    if (layer_.Size() != frame_.Size()) layer_ = Bitmap(frame_.Size());
+    Target(layer_, rects);
+    for (const PixelRect& rect : rects_) Fill(layer_, rect, Black);
+}
+
+void CpuBackend::BeginOver(std::span<const PixelRect> rects) {
+    Target(frame_, rects);
     for (const PixelRect& rect : rects_) {
         for (int row = rect.min.y; row < rect.end.y; ++row) {
-            std::fill(&frame_.At(rect.min.x, row), &frame_.At(rect.end.x - 1, row) + 1, Black);
+            std::copy_n(&layer_.At(rect.min.x, row), rect.end.x - rect.min.x, &frame_.At(rect.min.x, row));
         }
+    }
+}
+
+void CpuBackend::Target(Bitmap& bitmap, std::span<const PixelRect> rects) {
+    target_ = &bitmap;
+    rects_.clear();
+    for (const PixelRect& rect : rects) {
+        if (const PixelRect inside = rect.Within(bitmap.Size()); !inside.IsEmpty()) rects_.push_back(inside);
     }
 }
 
@@ -54,7 +79,7 @@ void CpuBackend::Draw(Texture& texture, std::span<const Vertex> vertices, std::s
                 return !(high > static_cast<float>(first) && low < static_cast<float>(end));
             };
             if (misses(left, right, rect.min.x, rect.end.x) || misses(top, bottom, rect.min.y, rect.end.y)) continue;
-            DrawTriangle(frame_, rect, texels, a, b, c);
+            DrawTriangle(*target_, rect, texels, a, b, c);
         }
     }
 }

@@ -19,14 +19,23 @@ public:
     /// Draws only within `changed`, and presents only that, unless the size is new.
     void Begin(Engine::Vector2Int size, const Region& changed) override;
     void Draw(Texture& texture, std::span<const Vertex> vertices, std::span<const int> indices) override;
+    bool KeepsLayers() const override { return true; }
+    void BeginUnder(std::span<const PixelRect> rects) override;
+    void BeginOver(std::span<const PixelRect> rects) override;
     void Present() override;
 
     const Bitmap& Frame() const { return frame_; }
 
 private:
+    /// Draws into `bitmap` from now on, within those of `rects` that are in it.
+    void Target(Bitmap& bitmap, std::span<const PixelRect> rects);
+
     SDL_Window* window_;
     Bitmap frame_;
-    /// Of the frame being drawn.
+    Bitmap layer_;
+    /// The frame or the layer.
+    Bitmap* target_ = &frame_;
+    /// Where `target_` is drawn.
     std::vector<PixelRect> rects_;
 };
 

@@ -88,6 +88,7 @@ Region Region::ThatDiffers(const Engine::DrawList& before, const Engine::DrawLis
     std::size_t inAfter = 0;
     while (inBefore < countBefore && inAfter < countAfter) {
         if (AreAlike(before.mesh, inBefore, after.mesh, inAfter)) {
+            if (inBefore == region.sameFirstRuns_ && inAfter == inBefore) ++region.sameFirstRuns_;
             ++inBefore;
             ++inAfter;
             continue;

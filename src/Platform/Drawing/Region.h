@@ -49,6 +49,8 @@ public:
     /// Its rectangles clipped to a frame of that size, none empty.
     std::vector<PixelRect> Within(Engine::Vector2Int size) const;
     std::span<const PixelRect> Rects() const { return rects_; }
+    /// How many runs at the start of both lists are alike, and so draw the same pixels.
+    std::size_t SameFirstRuns() const { return sameFirstRuns_; }
 
 private:
     static constexpr int Far = std::numeric_limits<int>::max();
@@ -56,6 +58,7 @@ private:
     explicit Region(std::vector<PixelRect> rects) : rects_(std::move(rects)) {}
 
     std::vector<PixelRect> rects_{{{0, 0}, {Far, Far}}};
+    std::size_t sameFirstRuns_ = 0;
 };
 
 }  // namespace Vellamir::Platform

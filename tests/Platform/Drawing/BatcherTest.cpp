@@ -117,6 +117,25 @@ TEST_F(BatcherTest, RedrawingOnlyWhatDiffersGivesTheSameFrame) {
     }
 }
 
+TEST_F(BatcherTest, AFrameThatKeepsChangingOverALayerIsTheSameAsAWholeOne) {
+    SceneObject& letters = *Testing::BuildSampleBoard().Find("Letters");
+    SceneObject& top = *letters.Children().back();
+    SceneObject& under = *letters.Children().front();
+    Draw();
+    for (int frame = 0; frame < 90; ++frame) {
+        SCOPED_TRACE(frame);
+        top.SetLocalPosition(top.LocalPosition() + Vector2(frame % 7 - 3, 1.5F));
+        // Below the moving letter, first after the layer has been filled, then beside it.
+        if (frame == 40) under.SetRotation(10);
+        if (frame == 55) letters.Children()[60]->SetActive(false);
+        if (frame == 70) top.SetActive(frame % 2 == 0);
+        const DrawList before = list;
+        list.Capture();
+        batcher.Draw(list, Region::ThatDiffers(before, list));
+        ASSERT_TRUE(backend.Frame().pixels == RenderScene().pixels);
+    }
+}
+
 TEST_F(BatcherTest, ASmallCopyStandsInWhileALargePictureIsRasterised) {
     constexpr std::uint32_t Small = 0xFF0000FF;
     constexpr std::uint32_t Large = 0xFFFF0000;
