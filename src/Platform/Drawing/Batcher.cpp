@@ -45,10 +45,14 @@ bool Touches(std::span<const Vertex> vertices, std::span<const PixelRect> rects)
 
 }  // namespace
 
-void Batcher::Draw(const DrawList& list, const Region& changed) {
+void Batcher::Draw(const DrawList& list, const Region& differs) {
     drawCalls_ = 0;
     vertices_.clear();
     indices_.clear();
+    // A frame of another size than the last is drawn whole.
+    const Region whole;
+    const Region& changed = list.pixelSize == drawnSize_ ? differs : whole;
+    drawnSize_ = list.pixelSize;
     rects_ = changed.Within(list.pixelSize);
     backend_.Begin(list.pixelSize, changed);
     const std::size_t runsUnder = RunsUnder(list.pixelSize, changed);

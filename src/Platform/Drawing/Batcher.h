@@ -36,6 +36,7 @@ private:
     std::vector<int> indices_;
     /// Of the frame being drawn.
     std::vector<PixelRect> rects_;
+    Engine::Vector2Int drawnSize_{};
     int drawCalls_ = 0;
 
     // The layer: the first runs of every frame since it was started, drawn tile by tile where they are needed.
