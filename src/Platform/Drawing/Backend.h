@@ -32,14 +32,15 @@ public:
     virtual std::unique_ptr<Texture> NewTexture(Engine::Vector2Int size) = 0;
     /// Starts a black frame. It will look like the last one outside `changed`, so a backend may keep those pixels.
     virtual void Begin(Engine::Vector2Int size, const Region& changed) = 0;
+    /// Whether it keeps the last frame outside `changed`, and so needs only the triangles that meet it. Such a
+    /// backend also keeps a layer: a copy of what lies under the part of the frame that keeps changing.
+    virtual bool KeepsPixels() const { return false; }
     virtual void Draw(Texture& texture, std::span<const Vertex> vertices, std::span<const int> indices) = 0;
 
-    // A backend that keeps layers holds a copy of what lies under the part of the frame that keeps changing.
-
-    virtual bool KeepsLayers() const { return false; }
-    /// After `Begin`, draws into the layer instead, within `rects` made black. They may reach beyond what changed.
+    /// With `KeepsPixels`, after `Begin`, draws into the layer instead, within `rects` made black. They may reach
+    /// beyond what changed.
     virtual void BeginUnder(std::span<const PixelRect> /*rects*/) {}
-    /// Draws into the frame again, within `rects` of what changed, which start as the layer there.
+    /// With `KeepsPixels`, draws into the frame again, within `rects` of what changed, which start as the layer there.
     virtual void BeginOver(std::span<const PixelRect> /*rects*/) {}
     virtual void Present() = 0;
 };

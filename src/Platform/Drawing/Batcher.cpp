@@ -49,9 +49,9 @@ void Batcher::Draw(const DrawList& list, const Region& differs) {
     drawCalls_ = 0;
     vertices_.clear();
     indices_.clear();
-    // A frame of another size than the last is drawn whole.
+    // A frame of another size than the last is drawn whole, and so is every frame of a backend that keeps nothing.
     const Region whole;
-    const Region& changed = list.pixelSize == drawnSize_ ? differs : whole;
+    const Region& changed = backend_.KeepsPixels() && list.pixelSize == drawnSize_ ? differs : whole;
     drawnSize_ = list.pixelSize;
     rects_ = changed.Within(list.pixelSize);
     backend_.Begin(list.pixelSize, changed);
@@ -73,7 +73,7 @@ void Batcher::Draw(const DrawList& list, const Region& differs) {
 }
 
 std::size_t Batcher::RunsUnder(Vector2Int size, const Region& changed) {
-    if (!backend_.KeepsLayers()) return 0;
+    if (!backend_.KeepsPixels()) return 0;
     const std::size_t same = changed.SameFirstRuns();
     // Started again below what changed, or higher once more has stayed the same for a while.
     if (same < runsUnder_ || size != layerSize_ || (same > runsUnder_ && ++framesAbove_ >= FramesToRaiseLayer)) {

@@ -19,7 +19,7 @@ public:
     /// Draws only within `changed`, and presents only that, unless the size is new.
     void Begin(Engine::Vector2Int size, const Region& changed) override;
     void Draw(Texture& texture, std::span<const Vertex> vertices, std::span<const int> indices) override;
-    bool KeepsLayers() const override { return true; }
+    bool KeepsPixels() const override { return true; }
     void BeginUnder(std::span<const PixelRect> rects) override;
     void BeginOver(std::span<const PixelRect> rects) override;
     void Present() override;

@@ -136,6 +136,29 @@ TEST_F(BatcherTest, AFrameThatKeepsChangingOverALayerIsTheSameAsAWholeOne) {
     }
 }
 
+TEST_F(BatcherTest, ABackendThatKeepsNothingIsGivenEveryTriangle) {
+    struct Counting final : Backend {
+        struct Nothing final : Texture {
+            void Write(Vector2Int /*at*/, const Bitmap& /*bitmap*/) override {}
+        };
+        std::unique_ptr<Texture> NewTexture(Vector2Int /*size*/) override { return std::make_unique<Nothing>(); }
+        void Begin(Vector2Int /*size*/, const Region& /*changed*/) override { corners = 0; }
+        void Draw(Texture& /*texture*/, std::span<const Vertex> /*vertices*/, std::span<const int> indices) override {
+            corners += indices.size();
+        }
+        void Present() override {}
+        std::size_t corners = 0;
+    } counting;
+    Testing::BuildSampleBoard();
+    list.Capture();
+    Batcher whole(counting);
+    whole.Draw(list);
+    Region corner = Region::Nothing();
+    corner.Add({{0, 0}, {4, 4}});
+    whole.Draw(list, corner);
+    EXPECT_EQ(counting.corners, list.mesh.Indices().size());
+}
+
 TEST_F(BatcherTest, ASmallCopyStandsInWhileALargePictureIsRasterised) {
     constexpr std::uint32_t Small = 0xFF0000FF;
     constexpr std::uint32_t Large = 0xFFFF0000;
