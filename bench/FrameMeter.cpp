@@ -20,13 +20,13 @@ class DiscardingBackend final : public Platform::Backend {
     void Present() override {}
 };
 
+}  // namespace
+
 double ThreadMilliseconds() {
     timespec time{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
     return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
 }
-
-}  // namespace
 
 FrameMeter::FrameMeter(Driving::Driver& driver)
     : driver_(driver),

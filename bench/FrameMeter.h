@@ -10,6 +10,9 @@
 
 namespace Vellamir::Bench {
 
+/// The processor time of the calling thread.
+double ThreadMilliseconds();
+
 /// In milliseconds of the main thread's processor time, which a busy machine disturbs least.
 struct FrameCost {
     /// Update, layout, the draw list and its batching.

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <numeric>
 #include <string_view>
 
 #include <fmt/format.h>
@@ -12,7 +13,10 @@
 #include "Common/Saves/SaveManager.h"
 #include "Driver/Journey.h"
 #include "Driver/Tour.h"
+#include "Engine/Device/Screen.h"
 #include "FrameMeter.h"
+#include "Platform/Drawing/CpuBackend.h"
+#include "Platform/Drawing/Region.h"
 #include "WordSearch/Game/UserDatas.h"
 
 namespace Vellamir::Bench {
@@ -145,9 +149,69 @@ void ReachRestingMenu(Journey& journey, std::string_view scene) {
 
 }  // namespace
 
+namespace {
+
+constexpr std::array<std::string_view, 4> Scenes{"board", "pointer", "timed", "countdown"};
+
+bool IsScene(std::string_view scene) {
+    return std::ranges::find(Scenes, scene) != Scenes.end();
+}
+
+}  // namespace
+
+bool MeasureRest(std::string_view scene, Engine::Vector2Int windowSize, int frames) {
+    if (!IsScene(scene)) return false;
+    Journey journey;
+    ReachRestingMenu(journey, scene);
+    journey.driver.Restart();
+    journey.WaitForScreen("MenuScreen");
+    if (scene != "pointer" && scene != "countdown") journey.Tap("Play");
+    Engine::Screen::SetPixelSize(windowSize);
+    journey.Wait(5);
+
+    // As a window without a graphics card draws, step by step.
+    Platform::CpuBackend backend;
+    Platform::Batcher batcher(backend);
+    Engine::DrawList shown;
+    Engine::DrawList next;
+    struct Costs {
+        std::vector<double> update, capture, compare, draw, whole;
+    } costs;
+    int drawn = 0;
+    for (int frame = 0; frame < frames; ++frame) {
+        const double began = ThreadMilliseconds();
+        journey.driver.Step();
+        const double stepped = ThreadMilliseconds();
+        batcher.CollectPictures();
+        next.Capture();
+        const double captured = ThreadMilliseconds();
+        const Platform::Region region = Platform::Region::ThatDiffers(shown, next);
+        const double compared = ThreadMilliseconds();
+        std::swap(next, shown);
+        if (!region.Rects().empty()) {
+            batcher.Draw(shown, region);
+            ++drawn;
+        }
+        const double ended = ThreadMilliseconds();
+        costs.update.push_back(stepped - began);
+        costs.capture.push_back(captured - stepped);
+        costs.compare.push_back(compared - captured);
+        costs.draw.push_back(ended - compared);
+        costs.whole.push_back(ended - began);
+    }
+    const auto mean = [](const std::vector<double>& values) {
+        return std::accumulate(values.begin(), values.end(), 0.0) / static_cast<double>(values.size());
+    };
+    fmt::print(
+        "{} in {}x{}: {} of {} frames drawn; mean ms a frame: update {:.3f}, draw list {:.3f}, comparing "
+        "{:.3f}, drawing {:.3f}, all {:.3f}, which at 60 frames a second is {:.1f}% of a core\n",
+        scene, windowSize.x, windowSize.y, drawn, frames, mean(costs.update), mean(costs.capture), mean(costs.compare),
+        mean(costs.draw), mean(costs.whole), mean(costs.whole) * 6);
+    return true;
+}
+
 bool WriteSave(const std::filesystem::path& folder, std::string_view scene) {
-    constexpr std::array<std::string_view, 4> Scenes{"board", "pointer", "timed", "countdown"};
-    if (std::ranges::find(Scenes, scene) == Scenes.end()) return false;
+    if (!IsScene(scene)) return false;
     Journey journey;
     journey.driver.Clock().SetUtcNow(Engine::SystemClock().UtcNow());
     ReachRestingMenu(journey, scene);

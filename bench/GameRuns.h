@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <string_view>
 
+#include "Engine/Math/Math.h"
+
 /// Measurements of the whole game, played through the driver. They print their results.
 namespace Vellamir::Bench {
 
@@ -14,6 +16,11 @@ void MeasureGame(int windowHeight, int repeats);
 /// largest board
 /// (`board`, the default), or has also taken the free coins and waits for the next (`countdown`), or is at the first
 /// timed board (`timed`), or has every mode open and none shown yet (`pointer`). False for another scene.
+/// `tessaly-bench rest SCENE WIDTHxHEIGHT [FRAMES]`: the main thread's processor time in each part of a frame, on a
+/// screen of one of the scenes of `WriteSave` at rest, drawn as a window without a graphics card draws it. The boards
+/// are opened from the menu. False for another scene.
+bool MeasureRest(std::string_view scene, Engine::Vector2Int windowSize, int frames);
+
 bool WriteSave(const std::filesystem::path& folder, std::string_view scene);
 
 }  // namespace Vellamir::Bench
