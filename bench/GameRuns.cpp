@@ -202,6 +202,8 @@ bool MeasureRest(std::string_view scene, Engine::Vector2Int windowSize, int fram
     const auto mean = [](const std::vector<double>& values) {
         return std::accumulate(values.begin(), values.end(), 0.0) / static_cast<double>(values.size());
     };
+    fmt::print("The last frame: {} runs, {} vertices, {} triangles\n", shown.mesh.Runs().size(),
+               shown.mesh.Vertices().size(), shown.mesh.Indices().size() / 3);
     fmt::print(
         "{} in {}x{}: {} of {} frames drawn; mean ms a frame: update {:.3f}, draw list {:.3f}, comparing "
         "{:.3f}, drawing {:.3f}, all {:.3f}, which at 60 frames a second is {:.1f}% of a core\n",

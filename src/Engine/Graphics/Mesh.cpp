@@ -18,6 +18,15 @@ void Mesh::Use(Picture picture, Vector2 pictureSize) {
     runs_.push_back(run);
 }
 
+void Mesh::AddTriangles(std::span<const Vertex> vertices, std::span<const int> indices) {
+    if (runs_.empty()) Use({});
+    const int first = static_cast<int>(vertices_.size());
+    vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
+    const std::size_t firstIndex = indices_.size();
+    indices_.insert(indices_.end(), indices.begin(), indices.end());
+    for (int& index : std::span(indices_).subspan(firstIndex)) index += first;
+}
+
 void Mesh::AddQuad(const Quad& corners, Color color) {
     const Vertex quad[] = {{corners[0], {0, 0}, color},
                            {corners[1], {0, 1}, color},

@@ -50,7 +50,14 @@ public:
         vertices_.push_back(vertex);
         return static_cast<int>(vertices_.size()) - 1;
     }
-    void AddTriangle(int a, int b, int c) { indices_.insert(indices_.end(), {a, b, c}); }
+    /// Not a range insert, which moves memory for each triangle.
+    void AddTriangle(int a, int b, int c) {
+        indices_.push_back(a);
+        indices_.push_back(b);
+        indices_.push_back(c);
+    }
+    /// Adds the vertices to the current run, and the triangles among them, whose indices count from the first.
+    void AddTriangles(std::span<const Vertex> vertices, std::span<const int> indices);
     /// Shows the whole picture.
     void AddQuad(const Quad& corners, Color color);
     void AddConvex(std::span<const Vertex> polygon);

@@ -1,6 +1,12 @@
 #include "Engine/Graphics/RoundedRect.h"
 
 #include <array>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+
+#include "Engine/Core/PerRun.h"
 
 namespace Vellamir::Engine {
 namespace {
@@ -74,8 +80,73 @@ void RoundedRect::AddBorder(Mesh& mesh, Color color, float width, float pixel) c
     AddContours(mesh, contours, false, pixel);
 }
 
-void RoundedRect::AddContours(Mesh& mesh, std::span<const Contour> contours, bool filled, float pixel) const {
-    if (rect.IsEmpty() || contours.empty()) return;
+namespace {
+
+/// The shapes made lately, by all that decides them. A frame mostly makes the shapes of the last one again, so most
+/// are copied from here in place of working out their arcs.
+class ShapeCache {
+public:
+    struct Shape {
+        std::vector<Vertex> vertices;
+        /// Counted from the first vertex.
+        std::vector<int> indices;
+    };
+
+    /// The key of a shape, until the next call.
+    std::string_view KeyOf(const RoundedRect& shape, std::span<const RoundedRect::Contour> contours, bool filled,
+                           float pixel) {
+        key_.clear();
+        const auto add = [this](const auto& value) {
+            key_.append(reinterpret_cast<const char*>(&value), sizeof value);  // NOLINT(*-reinterpret-cast)
+        };
+        add(shape.rect);
+        add(shape.radii);
+        add(filled);
+        add(pixel);
+        for (const RoundedRect::Contour& contour : contours) {
+            add(contour.offset);
+            add(contour.color);
+        }
+        return key_;
+    }
+
+    const Shape* Find(std::string_view key) {
+        if (const auto found = recent_.find(key); found != recent_.end()) return &found->second;
+        const auto found = older_.find(key);
+        if (found == older_.end()) return nullptr;
+        return &Keep(older_.extract(found)).second;
+    }
+
+    /// Stores a shape under the last key made.
+    void Add(Shape shape) { Keep(Map::node_type()).second = std::move(shape); }
+
+private:
+    struct Hash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>()(key); }
+    };
+    using Map = std::unordered_map<std::string, Shape, Hash, std::equal_to<>>;
+
+    /// At most this many of each age are kept: the shapes not made again while as many new ones were made are
+    /// forgotten.
+    static constexpr std::size_t Capacity = 4096;
+
+    Map::value_type& Keep(Map::node_type node) {
+        if (recent_.size() >= Capacity) older_ = std::exchange(recent_, {});
+        if (node.empty()) return *recent_.try_emplace(key_).first;
+        return *recent_.insert(std::move(node)).position;
+    }
+
+    std::string key_;
+    Map recent_;
+    Map older_;
+};
+
+/// `RoundedRect::AddContours`, worked out anew.
+void MakeContours(const RoundedRect& shape, Mesh& mesh, std::span<const RoundedRect::Contour> contours, bool filled,
+                  float pixel) {
+    const Rect& rect = shape.rect;
+    const CornerRadii& radii = shape.radii;
     const float limit = std::min(rect.Width(), rect.Height()) / 2;
     Corner corners[] = {{{1, 1}, {0, 1}, radii.topRight},
                         {{1, -1}, {1, 0}, radii.bottomRight},
@@ -90,7 +161,7 @@ void RoundedRect::AddContours(Mesh& mesh, std::span<const Contour> contours, boo
 
     mesh.Use({});
     const int first = static_cast<int>(mesh.Vertices().size());
-    for (const Contour& contour : contours) {
+    for (const RoundedRect::Contour& contour : contours) {
         for (const Corner& corner : corners) {
             AddArc(mesh, rect, corner, std::max(contour.offset, -limit), contour.color);
         }
@@ -109,6 +180,26 @@ void RoundedRect::AddContours(Mesh& mesh, std::span<const Contour> contours, boo
             mesh.AddTriangle(inner + previous, outer + point, inner + point);
         }
     }
+}
+
+}  // namespace
+
+void RoundedRect::AddContours(Mesh& mesh, std::span<const Contour> contours, bool filled, float pixel) const {
+    if (rect.IsEmpty() || contours.empty()) return;
+    ShapeCache& cache = PerRun<ShapeCache>();
+    const std::string_view key = cache.KeyOf(*this, contours, filled, pixel);
+    if (const ShapeCache::Shape* shape = cache.Find(key)) {
+        mesh.Use({});
+        mesh.AddTriangles(shape->vertices, shape->indices);
+        return;
+    }
+    const auto firstVertex = static_cast<std::ptrdiff_t>(mesh.Vertices().size());
+    const auto firstIndex = static_cast<std::ptrdiff_t>(mesh.Indices().size());
+    MakeContours(*this, mesh, contours, filled, pixel);
+    ShapeCache::Shape made{{mesh.Vertices().begin() + firstVertex, mesh.Vertices().end()},
+                           {mesh.Indices().begin() + firstIndex, mesh.Indices().end()}};
+    for (int& index : made.indices) index -= static_cast<int>(firstVertex);
+    cache.Add(std::move(made));
 }
 
 }  // namespace Vellamir::Engine

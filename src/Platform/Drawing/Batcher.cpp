@@ -36,6 +36,7 @@ Backend::Vertex Convert(const Vertex& vertex, const Rect& region) {
 
 /// Whether the vertices' bounds meet any of the rectangles, in which a pixel is covered when its centre is.
 bool Touches(std::span<const Vertex> vertices, std::span<const PixelRect> rects) {
+    if (rects.empty()) return false;
     const auto [low, high] = BoundsOf(vertices);
     return std::ranges::any_of(rects, [&](const PixelRect& rect) {
         return high.x > static_cast<float>(rect.min.x) && low.x < static_cast<float>(rect.end.x) &&

@@ -8,6 +8,7 @@
 #include "Engine/Graphics/Label.h"
 #include "Engine/Graphics/Raycaster.h"
 #include "Engine/Graphics/RectMask.h"
+#include "Engine/Graphics/RoundedRect.h"
 #include "Engine/Graphics/Shadow.h"
 #include "Engine/Graphics/Shine.h"
 #include "Support/EngineTest.h"
@@ -218,6 +219,52 @@ TEST_F(DrawingTest, ARoundedSpriteCutIntoTilesOrSlicesCoversItsShapeOnce) {
             image.FillMesh(cut, area);
             EXPECT_NEAR(Coverage(cut), Coverage(whole), Coverage(whole) * 1e-4F)
                 << radius << (tiled ? " tiled" : " sliced");
+        }
+    }
+}
+
+// Shapes are kept once made, since a frame makes most of the last frame's again.
+TEST_F(DrawingTest, AShapeMadeAgainIsTheShapeFirstMadeWhicheverOfItsMeasuresDiffer) {
+    struct Making {
+        RoundedRect shape;
+        std::vector<RoundedRect::Contour> contours;
+        bool filled = true;
+        float pixel = 1;
+
+        void Into(Mesh& mesh) const { shape.AddContours(mesh, contours, filled, pixel); }
+    };
+    const Making base{{Rect::FromSize({10, 20}, {300, 200}), {8, 16, 24, 32}},
+                      {{-0.5F, Red}, {0.5F, Blue}, {6, Black}}};
+    std::vector<Making> makings(9, base);
+    makings[1].shape.rect.min.x += 1;
+    makings[2].shape.radii.topLeft += 1;
+    makings[3].shape.radii.bottomLeft += 1;
+    makings[4].contours[1].offset += 1;
+    makings[5].contours[2].color.a = 0.5F;
+    makings[6].contours.pop_back();
+    makings[7].filled = false;
+    makings[8].pixel = 2;
+
+    std::vector<Mesh> first(makings.size());
+    for (std::size_t i = 0; i < makings.size(); ++i) makings[i].Into(first[i]);
+    for (std::size_t i = 1; i < makings.size(); ++i) EXPECT_NE(first[i], first[0]) << i;
+
+    // Long after, once many other shapes have been made, and after other triangles.
+    for (int other = 0; other < 10'000; ++other) {
+        Mesh mesh;
+        RoundedRect{Rect::FromSize({}, {100, 50 + static_cast<float>(other)}), CornerRadii::All(10)}.AddFill(mesh,
+                                                                                                             White, 1);
+    }
+    for (std::size_t i = makings.size(); i-- > 0;) {
+        for (int again = 0; again < 2; ++again) {
+            Mesh mesh;
+            mesh.AddQuad(CornersOf(Rect::FromSize({}, {5, 5})), White);
+            makings[i].Into(mesh);
+            Mesh expected;
+            expected.AddQuad(CornersOf(Rect::FromSize({}, {5, 5})), White);
+            expected.Use({});
+            expected.AddTriangles(first[i].Vertices(), first[i].Indices());
+            EXPECT_EQ(mesh, expected) << i;
         }
     }
 }
