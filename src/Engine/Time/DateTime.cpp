@@ -1,6 +1,7 @@
 #include "Engine/Time/DateTime.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <ctime>
 
@@ -28,11 +29,22 @@ std::int64_t ClampToCalendar(std::int64_t ticks) {
     return std::clamp<std::int64_t>(ticks, 0, MaxTicks);
 }
 
+/// The zone can change while we run, and localtime_r does not look. Looking reads a file, and a frame may ask a few
+/// times, so the zone is read again at most once a second. Any thread may ask.
+void FollowTheZone() {
+    using Clock = chrono::steady_clock;
+    static std::atomic<Clock::rep> nextLook{0};
+    const Clock::rep now = Clock::now().time_since_epoch().count();
+    Clock::rep due = nextLook.load(std::memory_order_relaxed);
+    if (now < due || !nextLook.compare_exchange_strong(due, now + Clock::duration(chrono::seconds(1)).count())) return;
+    tzset();
+}
+
 /// In whole minutes, which is all that the text forms can hold.
 std::int64_t LocalOffsetAt(std::int64_t utcTicks) {
     const std::time_t time = utcTicks / TimeSpan::TicksPerSecond - EpochTicks / TimeSpan::TicksPerSecond;
     std::tm local{};
-    tzset();  // The zone can change while we run, and localtime_r does not look.
+    FollowTheZone();
     localtime_r(&time, &local);
     return local.tm_gmtoff / 60 * TimeSpan::TicksPerMinute;
 }
