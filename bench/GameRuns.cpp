@@ -7,6 +7,7 @@
 #include <map>
 #include <numeric>
 #include <string_view>
+#include <thread>
 
 #include <fmt/format.h>
 
@@ -14,6 +15,7 @@
 #include "Driver/Journey.h"
 #include "Driver/Tour.h"
 #include "Engine/Device/Screen.h"
+#include "Engine/Scene/Stage.h"
 #include "FrameMeter.h"
 #include "Platform/Drawing/CpuBackend.h"
 #include "Platform/Drawing/Region.h"
@@ -159,7 +161,7 @@ bool IsScene(std::string_view scene) {
 
 }  // namespace
 
-bool MeasureRest(std::string_view scene, Engine::Vector2Int windowSize, int frames) {
+bool MeasureRest(std::string_view scene, Engine::Vector2Int windowSize, int frames, std::chrono::milliseconds pause) {
     if (!IsScene(scene)) return false;
     Journey journey;
     ReachRestingMenu(journey, scene);
@@ -179,6 +181,7 @@ bool MeasureRest(std::string_view scene, Engine::Vector2Int windowSize, int fram
     } costs;
     int drawn = 0;
     for (int frame = 0; frame < frames; ++frame) {
+        std::this_thread::sleep_for(pause);
         const double began = ThreadMilliseconds();
         journey.driver.Step();
         const double stepped = ThreadMilliseconds();
@@ -202,8 +205,9 @@ bool MeasureRest(std::string_view scene, Engine::Vector2Int windowSize, int fram
     const auto mean = [](const std::vector<double>& values) {
         return std::accumulate(values.begin(), values.end(), 0.0) / static_cast<double>(values.size());
     };
-    fmt::print("The last frame: {} runs, {} vertices, {} triangles\n", shown.mesh.Runs().size(),
-               shown.mesh.Vertices().size(), shown.mesh.Indices().size() / 3);
+    fmt::print("The last frame: {} components, {} runs, {} vertices, {} triangles\n",
+               Engine::Stage::Current().LiveComponentCount(), shown.mesh.Runs().size(), shown.mesh.Vertices().size(),
+               shown.mesh.Indices().size() / 3);
     fmt::print(
         "{} in {}x{}: {} of {} frames drawn; mean ms a frame: update {:.3f}, draw list {:.3f}, comparing "
         "{:.3f}, drawing {:.3f}, all {:.3f}, which at 60 frames a second is {:.1f}% of a core\n",

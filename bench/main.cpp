@@ -21,14 +21,15 @@ int main(int argc, char** argv) {
     };
     if (command == "game") {
         Bench::MeasureGame(positive(2, UsualHeight), positive(3, UsualRepeats));
-    } else if (command == "rest" && (argc == 4 || argc == 5)) {
+    } else if (command == "rest" && argc >= 4 && argc <= 6) {
         const std::string_view size = argv[3];
         const auto cross = size.find('x');
         const auto width = Engine::Strings::ParseInt(size.substr(0, cross));
         const auto height =
             cross == std::string_view::npos ? std::nullopt : Engine::Strings::ParseInt(size.substr(cross + 1));
         if (!width || !height || *width < 1 || *height < 1) return 2;
-        return Bench::MeasureRest(argv[2], {*width, *height}, positive(4, 600)) ? 0 : 2;
+        const auto pause = std::chrono::milliseconds(argc == 6 ? positive(5, 1) : 0);
+        return Bench::MeasureRest(argv[2], {*width, *height}, positive(4, 600), pause) ? 0 : 2;
     } else if (command == "save" && (argc == 3 || argc == 4)) {
         return Bench::WriteSave(argv[2], argc == 4 ? argv[3] : "board") ? 0 : 2;
     } else {
