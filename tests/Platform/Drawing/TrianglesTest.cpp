@@ -172,6 +172,7 @@ std::array<Pixel, 3> Colors(Random& random) {
     }
 }
 
+/// Each kind of code that this processor runs, on the same spans.
 TEST(TrianglesTest, EverySpanFollowsTheFormulasPixelByPixel) {
     Random random(11);
     const Engine::Vector2Int sizes[] = {{2, 2}, {61, 37}, {300, 9}};
@@ -200,17 +201,22 @@ TEST(TrianglesTest, EverySpanFollowsTheFormulasPixelByPixel) {
             if (begin > end) std::swap(begin, end);
             // A margin on each side, to show that nothing is drawn outside the span.
             constexpr int Margin = 9;
-            std::vector<Pixel> drawn(count + 2 * Margin);
-            for (Pixel& pixel : drawn) pixel = random.Word();
-            std::vector<Pixel> expected = drawn;
+            std::vector<Pixel> before(count + 2 * Margin);
+            for (Pixel& pixel : before) pixel = random.Word();
+            std::vector<Pixel> expected = before;
             for (int x = begin; x < end; ++x) {
                 Pixel& pixel = expected[Margin + x];
                 pixel = SpanPixel(pixel, x, count, from, to, texture);
             }
 
-            DrawSpan(drawn.data() + Margin, count, from, to, texture, begin, end);
-            ASSERT_EQ(drawn, expected) << "texture " << size.x << " x " << size.y << ", round " << round << ": "
-                                       << count << " pixels, " << begin << " to " << end;
+            for (auto code = SpanCode::OnePixel; code <= FastestSpanCode();
+                 code = static_cast<SpanCode>(static_cast<int>(code) + 1)) {
+                std::vector<Pixel> drawn = before;
+                DrawSpan(drawn.data() + Margin, count, from, to, texture, begin, end, code);
+                ASSERT_EQ(drawn, expected)
+                    << "code " << static_cast<int>(code) << ", texture " << size.x << " x " << size.y << ", round "
+                    << round << ": " << count << " pixels, " << begin << " to " << end;
+            }
         }
     }
 }
