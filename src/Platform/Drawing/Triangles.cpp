@@ -10,44 +10,87 @@ namespace {
 using Pixel = std::uint32_t;
 using Vertex = Backend::Vertex;
 
-/// Interpolates over a triangle.
+// Four lanes, each worked on as the same operation on one float or int would be, and so with the same result.
+using Floats = float __attribute__((vector_size(16)));
+using Ints = int __attribute__((vector_size(16)));
+
+Floats Splat(float value) {
+    return Floats{} + value;
+}
+
+/// As std::min in each lane.
+Floats Min(Floats a, Floats b) {
+    return b < a ? b : a;
+}
+
+/// As Engine::Clamp01 in each lane.
+Floats Clamp01(Floats value) {
+    return value > 0 ? Min(value, Splat(1)) : Splat(0);
+}
+
+/// Interpolates over a triangle: the colour's channels, blue to alpha as they lie in a pixel, are mixed together in
+/// the lanes of one register, and the place in the texture in another.
 class Shader {
 public:
-    Shader(const Vertex& a, const Vertex& b, const Vertex& c, float doubleArea, const Bitmap& texture)
-        : a_(a), b_(b), c_(c), inverseArea_(1 / doubleArea), texture_(texture) {}
+    Shader(const Vertex& a, const Vertex& b, const Vertex& c, float doubleArea, Engine::Vector2Int textureSize)
+        : origin_(a.x, a.y),
+          toB_(b.x - a.x, b.y - a.y),
+          toC_(c.x - a.x, c.y - a.y),
+          inverseArea_(1 / doubleArea),
+          colorAtA_(ColorOf(a)),
+          colorAlongB_(ColorOf(b) - colorAtA_),
+          colorAlongC_(ColorOf(c) - colorAtA_),
+          placeAtA_(PlaceOf(a)),
+          placeAlongB_(PlaceOf(b) - placeAtA_),
+          placeAlongC_(PlaceOf(c) - placeAtA_),
+          textureSize_{static_cast<float>(textureSize.x), static_cast<float>(textureSize.y)},
+          lastPlace_{((textureSize.x - 1) << 16) - 1, ((textureSize.y - 1) << 16) - 1} {}
 
-    /// At the centre of a pixel.
-    Shade At(int column, int row) const {
-        const float x = static_cast<float>(column) + 0.5F - a_.x;
-        const float y = static_cast<float>(row) + 0.5F - a_.y;
+    /// At the centres of two pixels of a row.
+    std::pair<Shade, Shade> At(int firstColumn, int lastColumn, int row) const {
+        const float y = static_cast<float>(row) + 0.5F - origin_.y;
+        const Floats x = Floats{static_cast<float>(firstColumn), static_cast<float>(lastColumn)} + 0.5F - origin_.x;
         // Clamped, since in a sliver rounding can put the point well outside.
-        const float towardsB = Engine::Clamp01((x * (c_.y - a_.y) - y * (c_.x - a_.x)) * inverseArea_);
-        const float towardsC =
-            std::min(Engine::Clamp01((y * (b_.x - a_.x) - x * (b_.y - a_.y)) * inverseArea_), 1 - towardsB);
-
-        const auto mix = [&](float a, float b, float c) { return a + (b - a) * towardsB + (c - a) * towardsC; };
-        // Never negative, so adding a half rounds: std::lround, a call for every pixel, makes a fill a third slower.
-        const auto round = [](float value) {
-            return static_cast<Pixel>(value + 0.5F);  // NOLINT(bugprone-incorrect-roundings)
-        };
-        const auto alpha = round(mix(a_.a, b_.a, c_.a));
-        const auto channel = [&](std::uint8_t Vertex::* value) {
-            return std::min(round(mix(a_.*value, b_.*value, c_.*value)), alpha);
-        };
-        const auto texel = [](float ratio, int size) {
-            const auto place = static_cast<int>((ratio * static_cast<float>(size) - 0.5F) * 65536);
-            return std::clamp(place, 0, ((size - 1) << 16) - 1);
-        };
-        return {alpha << 24 | channel(&Vertex::r) << 16 | channel(&Vertex::g) << 8 | channel(&Vertex::b),
-                texel(mix(a_.u, b_.u, c_.u), texture_.width), texel(mix(a_.v, b_.v, c_.v), texture_.height)};
+        const Floats towardsB = Clamp01((x * toC_.y - y * toC_.x) * inverseArea_);
+        const Floats towardsC = Min(Clamp01((y * toB_.x - x * toB_.y) * inverseArea_), 1 - towardsB);
+        return {Mixed(towardsB[0], towardsC[0]), Mixed(towardsB[1], towardsC[1])};
     }
 
 private:
-    const Vertex& a_;
-    const Vertex& b_;
-    const Vertex& c_;
+    static Floats ColorOf(const Vertex& vertex) {
+        return Floats{static_cast<float>(vertex.b), static_cast<float>(vertex.g), static_cast<float>(vertex.r),
+                      static_cast<float>(vertex.a)};
+    }
+    static Floats PlaceOf(const Vertex& vertex) { return Floats{vertex.u, vertex.v}; }
+
+    Shade Mixed(float towardsB, float towardsC) const {
+        const Floats color = colorAtA_ + colorAlongB_ * towardsB + colorAlongC_ * towardsC;
+        // Never negative, so adding a half rounds: std::lround, a call for every pixel, makes a fill a third slower.
+        // Each channel is held to alpha; rounding keeps their order, so holding it before rounding gives the same.
+        const Floats rounded = color + 0.5F;
+        const Ints channels = __builtin_convertvector(Min(rounded, Splat(rounded[3])), Ints);
+
+        const Floats place = placeAtA_ + placeAlongB_ * towardsB + placeAlongC_ * towardsC;
+        const Ints texel = __builtin_convertvector((place * textureSize_ - 0.5F) * 65536.0F, Ints);
+        const Ints clamped = texel < 0 ? Ints{} : lastPlace_ < texel ? lastPlace_ : texel;
+        const auto channel = [&](int index) { return static_cast<Pixel>(channels[index]); };
+        return {channel(3) << 24 | channel(2) << 16 | channel(1) << 8 | channel(0), clamped[0], clamped[1]};
+    }
+
+    // What every point needs, found once for the triangle.
+    Engine::Vector2 origin_;
+    Engine::Vector2 toB_;
+    Engine::Vector2 toC_;
     float inverseArea_;
-    const Bitmap& texture_;
+    Floats colorAtA_;
+    Floats colorAlongB_;
+    Floats colorAlongC_;
+    Floats placeAtA_;
+    Floats placeAlongB_;
+    Floats placeAlongC_;
+    Floats textureSize_;
+    /// The greatest place for the top left of four texels, 16.16 fixed point.
+    Ints lastPlace_;
 };
 
 /// The first pixel whose centre is not before `position`, within 0..`limit`.
@@ -66,7 +109,7 @@ void DrawTriangle(Bitmap& target, PixelRect clip, const Bitmap& texture, const V
                   const Vertex& c) {
     const float doubleArea = (b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y);
     if (!std::isnormal(doubleArea)) return;
-    const Shader shader(a, b, c, doubleArea, texture);
+    const Shader shader(a, b, c, doubleArea, texture.Size());
 
     const Vertex* top = &a;
     const Vertex* middle = &b;
@@ -87,8 +130,8 @@ void DrawTriangle(Bitmap& target, PixelRect clip, const Bitmap& texture, const V
         const int begin = std::max(first, clip.min.x);
         const int stop = std::min(end, clip.end.x);
         if (begin >= stop) continue;
-        DrawSpan(&target.At(first, row), end - first, shader.At(first, row), shader.At(end - 1, row), texture,
-                 begin - first, stop - first);
+        const auto [from, to] = shader.At(first, end - 1, row);
+        DrawSpan(&target.At(first, row), end - first, from, to, texture, begin - first, stop - first);
     }
 }
 
