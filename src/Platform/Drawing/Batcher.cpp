@@ -81,7 +81,8 @@ std::size_t Batcher::RunsUnder(Vector2Int size, const Region& changed) {
         runsUnder_ = same;
         framesAbove_ = 0;
         layerSize_ = size;
-        filledTiles_.assign(static_cast<std::size_t>(TilesAlong(size.x) * TilesAlong(size.y)), false);
+        filledTiles_.assign(static_cast<std::size_t>(TilesAlong(size.x)) * static_cast<std::size_t>(TilesAlong(size.y)),
+                            false);
     }
     return runsUnder_;
 }
@@ -92,7 +93,8 @@ std::vector<PixelRect> Batcher::TilesToFill() {
     for (const PixelRect& rect : rects_) {
         for (int row = rect.min.y / TileSize; row * TileSize < rect.end.y; ++row) {
             for (int column = rect.min.x / TileSize; column * TileSize < rect.end.x; ++column) {
-                const auto tile = static_cast<std::size_t>(row * columns + column);
+                const auto tile = static_cast<std::size_t>(row) * static_cast<std::size_t>(columns) +
+                                  static_cast<std::size_t>(column);
                 if (filledTiles_[tile]) continue;
                 filledTiles_[tile] = true;
                 const Vector2Int corner{column * TileSize, row * TileSize};
