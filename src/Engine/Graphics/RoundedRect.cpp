@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "Engine/Core/PerRun.h"
+#include "Engine/Time/Time.h"
 
 namespace Vellamir::Engine {
 namespace {
@@ -82,8 +83,8 @@ void RoundedRect::AddBorder(Mesh& mesh, Color color, float width, float pixel) c
 
 namespace {
 
-/// The shapes made lately, by all that decides them. A frame mostly makes the shapes of the last one again, so most
-/// are copied from here in place of working out their arcs.
+/// The shapes made in this frame and the last, by all that decides them. A frame mostly makes the shapes of the last
+/// one again, so most are copied from here in place of working out their arcs; the others are forgotten.
 class ShapeCache {
 public:
     struct Shape {
@@ -111,6 +112,7 @@ public:
     }
 
     const Shape* Find(std::string_view key) {
+        FollowFrames();
         if (const auto found = recent_.find(key); found != recent_.end()) return &found->second;
         const auto found = older_.find(key);
         if (found == older_.end()) return nullptr;
@@ -127,9 +129,16 @@ private:
     };
     using Map = std::unordered_map<std::string, Shape, Hash, std::equal_to<>>;
 
-    /// At most this many of each age are kept: the shapes not made again while as many new ones were made are
-    /// forgotten.
-    static constexpr std::size_t Capacity = 4096;
+    /// At most this many of a frame are kept, in case one makes a great many.
+    static constexpr std::size_t Capacity = 1024;
+
+    void FollowFrames() {
+        const std::uint64_t frame = Time::FrameCount();
+        if (frame == frame_) return;
+        older_ = frame == frame_ + 1 ? std::exchange(recent_, {}) : Map();
+        recent_.clear();
+        frame_ = frame;
+    }
 
     Map::value_type& Keep(Map::node_type node) {
         if (recent_.size() >= Capacity) older_ = std::exchange(recent_, {});
@@ -138,6 +147,7 @@ private:
     }
 
     std::string key_;
+    std::uint64_t frame_ = 0;
     Map recent_;
     Map older_;
 };
