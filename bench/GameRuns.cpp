@@ -5,7 +5,6 @@
 #include <cmath>
 #include <functional>
 #include <map>
-#include <numeric>
 #include <string_view>
 #include <thread>
 
@@ -202,17 +201,19 @@ bool MeasureRest(std::string_view scene, Engine::Vector2Int windowSize, int fram
         costs.draw.push_back(ended - compared);
         costs.whole.push_back(ended - began);
     }
-    const auto mean = [](const std::vector<double>& values) {
-        return std::accumulate(values.begin(), values.end(), 0.0) / static_cast<double>(values.size());
+    // The median, which leaves out the first frame, drawn whole, and the few that a busy machine disturbs.
+    const auto median = [](std::vector<double> values) {
+        std::ranges::sort(values);
+        return values[values.size() / 2];
     };
     fmt::print("The last frame: {} components, {} runs, {} vertices, {} triangles\n",
                Engine::Stage::Current().LiveComponentCount(), shown.mesh.Runs().size(), shown.mesh.Vertices().size(),
                shown.mesh.Indices().size() / 3);
     fmt::print(
-        "{} in {}x{}: {} of {} frames drawn; mean ms a frame: update {:.3f}, draw list {:.3f}, comparing "
+        "{} in {}x{}: {} of {} frames drawn; median ms a frame: update {:.3f}, draw list {:.3f}, comparing "
         "{:.3f}, drawing {:.3f}, all {:.3f}, which at 60 frames a second is {:.1f}% of a core\n",
-        scene, windowSize.x, windowSize.y, drawn, frames, mean(costs.update), mean(costs.capture), mean(costs.compare),
-        mean(costs.draw), mean(costs.whole), mean(costs.whole) * 6);
+        scene, windowSize.x, windowSize.y, drawn, frames, median(costs.update), median(costs.capture),
+        median(costs.compare), median(costs.draw), median(costs.whole), median(costs.whole) * 6);
     return true;
 }
 
