@@ -1,5 +1,7 @@
 #include "Platform/Drawing/CpuBackend.h"
 
+#include <algorithm>
+
 #include <SDL.h>
 
 #include "Platform/Drawing/Triangles.h"
@@ -37,7 +39,12 @@ void CpuBackend::Begin(Engine::Vector2Int size, const Region& changed) {
     const bool isNew = frame_.Size() != size;
     if (isNew) frame_ = Bitmap(size);
     Target(frame_, (isNew ? Region() : changed).Within(size));
-    for (const PixelRect& rect : rects_) Fill(frame_, rect, Black);
+    black_ = rects_;
+}
+
+void CpuBackend::Blacken() {
+    for (const PixelRect& rect : black_) Fill(frame_, rect, Black);
+    black_.clear();
 }
 
 void CpuBackend::BeginUnder(std::span<const PixelRect> rects) {
@@ -48,6 +55,8 @@ void CpuBackend::BeginUnder(std::span<const PixelRect> rects) {
 
 void CpuBackend::BeginOver(std::span<const PixelRect> rects) {
     Target(frame_, rects);
+    std::erase_if(black_, [&](const PixelRect& rect) { return std::ranges::find(rects_, rect) != rects_.end(); });
+    Blacken();
     for (const PixelRect& rect : rects_) {
         for (int row = rect.min.y; row < rect.end.y; ++row) {
             std::copy_n(&layer_.At(rect.min.x, row), rect.end.x - rect.min.x, &frame_.At(rect.min.x, row));
@@ -64,6 +73,7 @@ void CpuBackend::Target(Bitmap& bitmap, std::span<const PixelRect> rects) {
 }
 
 void CpuBackend::Draw(Texture& texture, std::span<const Vertex> vertices, std::span<const int> indices) {
+    if (target_ == &frame_) Blacken();
     const Bitmap& texels = static_cast<CpuTexture&>(texture).texels;
     for (std::size_t i = 0; i < indices.size(); i += 3) {
         const Vertex& a = vertices[indices[i]];
@@ -85,6 +95,7 @@ void CpuBackend::Draw(Texture& texture, std::span<const Vertex> vertices, std::s
 }
 
 void CpuBackend::Present() {
+    Blacken();
     SDL_Surface* surface = window_ ? SDL_GetWindowSurface(window_) : nullptr;
     if (!surface) return;
     const int bytesPerPixel = surface->format->BytesPerPixel;

@@ -29,6 +29,8 @@ public:
 private:
     /// Draws into `bitmap` from now on, within those of `rects` that are in it.
     void Target(Bitmap& bitmap, std::span<const PixelRect> rects);
+    /// Makes black what `Begin` left to be made black.
+    void Blacken();
 
     SDL_Window* window_;
     Bitmap frame_;
@@ -37,6 +39,9 @@ private:
     Bitmap* target_ = &frame_;
     /// Where `target_` is drawn.
     std::vector<PixelRect> rects_;
+    /// What of the frame is still to be made black, which is left until the frame is drawn on: over a layer, the
+    /// layer's copy covers it anyway.
+    std::vector<PixelRect> black_;
 };
 
 }  // namespace Vellamir::Platform
