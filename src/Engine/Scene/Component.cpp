@@ -36,6 +36,7 @@ void Component::Create() {
 void Component::UpdateActivation() {
     const bool active = created_ && !removed_ && enabled_ && owner_ && owner_->IsActiveInScene();
     if (std::exchange(activated_, active) == active) return;
+    if (active && !started_) Stage::Current().startsPending_ = true;
     Guarded([&] { active ? OnActivated() : OnDeactivated(); });
 }
 

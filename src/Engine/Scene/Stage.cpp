@@ -21,6 +21,7 @@ void Stage::ForEachActive(Call call) {
 }
 
 bool Stage::StartNew() {
+    if (!std::exchange(startsPending_, false)) return false;
     bool startedAny = false;
     for (bool again = true; std::exchange(again, false);) {
         ForEachActive([&](Component& component) {

@@ -57,6 +57,8 @@ private:
 
     std::vector<std::shared_ptr<SceneObject>> roots_;
     std::vector<Component*> components_;
+    /// Whether a component may be active and not yet started, which spares `StartNew` its passes in most frames.
+    bool startsPending_ = false;
     std::vector<Handle<SceneObject>> doomedObjects_;
     std::vector<Handle<Component>> doomedComponents_;
     std::vector<std::shared_ptr<Object>> buried_;
