@@ -42,6 +42,9 @@ public:
     virtual void BeginUnder(std::span<const PixelRect> /*rects*/) {}
     /// With `KeepsPixels`, draws into the frame again, within `rects` of what changed, which start as the layer there.
     virtual void BeginOver(std::span<const PixelRect> /*rects*/) {}
+    /// With `KeepsPixels`, draws into the frame again, within `rects` of what changed, which start black and take no
+    /// part of the layer.
+    virtual void BeginBare(std::span<const PixelRect> /*rects*/) {}
     virtual void Present() = 0;
 };
 

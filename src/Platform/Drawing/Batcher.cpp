@@ -12,6 +12,9 @@ namespace {
 constexpr int TileSize = 64;
 /// A frame's change is drawn over the layer once the runs under it have stayed the same this many frames in a row.
 constexpr int FramesToRaiseLayer = 30;
+/// A change among the layer's runs is drawn without the layer, where it is, until it has gone on this many frames in a
+/// row; then the layer starts again below it. A shine or a nudge is over sooner.
+constexpr int FramesToLowerLayer = 60;
 
 int TilesAlong(int pixels) {
     return (pixels + TileSize - 1) / TileSize;
@@ -58,6 +61,15 @@ void Batcher::Draw(const DrawList& list, const Region& differs) {
     backend_.Begin(list.pixelSize, changed);
     const std::size_t runsUnder = RunsUnder(list.pixelSize, changed);
     if (runsUnder > 0) {
+        // Where one of the layer's runs changed, the layer is out of date: those parts are drawn whole, and their
+        // tiles filled again when next needed.
+        if (const std::vector<PixelRect> bare = changed.Within(list.pixelSize, layerStep_, true); !bare.empty()) {
+            ForgetTiles(bare);
+            backend_.BeginBare(bare);
+            for (std::size_t run = 0; run < list.mesh.Runs().size(); ++run) Add(list.mesh, run, bare);
+            Flush();
+        }
+        rects_ = changed.Within(list.pixelSize, layerStep_, false);
         if (const std::vector<PixelRect> tiles = TilesToFill(); !tiles.empty()) {
             backend_.BeginUnder(tiles);
             for (std::size_t run = 0; run < runsUnder; ++run) Add(list.mesh, run, tiles);
@@ -76,15 +88,37 @@ void Batcher::Draw(const DrawList& list, const Region& differs) {
 std::size_t Batcher::RunsUnder(Vector2Int size, const Region& changed) {
     if (!backend_.KeepsPixels()) return 0;
     const std::size_t same = changed.SameFirstRuns();
-    // Started again below what changed, or higher once more has stayed the same for a while.
-    if (same < runsUnder_ || size != layerSize_ || (same > runsUnder_ && ++framesAbove_ >= FramesToRaiseLayer)) {
+    // The layer follows its runs to where they stand now.
+    const std::optional<Region::Split> split = changed.SplitAt(runsUnder_);
+    framesBelow_ = same < runsUnder_ ? framesBelow_ + 1 : 0;
+    // Started again below what changed, when its runs cannot be found or a change among them has gone on for a
+    // while; or higher once more has stayed the same for a while.
+    if (!split || framesBelow_ >= FramesToLowerLayer || size != layerSize_ ||
+        (same > runsUnder_ && ++framesAbove_ >= FramesToRaiseLayer)) {
         runsUnder_ = same;
+        layerStep_ = same;
         framesAbove_ = 0;
+        framesBelow_ = 0;
         layerSize_ = size;
         filledTiles_.assign(static_cast<std::size_t>(TilesAlong(size.x)) * static_cast<std::size_t>(TilesAlong(size.y)),
                             false);
+    } else {
+        runsUnder_ = split->runs;
+        layerStep_ = split->step;
     }
     return runsUnder_;
+}
+
+void Batcher::ForgetTiles(std::span<const PixelRect> rects) {
+    const int columns = TilesAlong(layerSize_.x);
+    for (const PixelRect& rect : rects) {
+        for (int row = rect.min.y / TileSize; row * TileSize < rect.end.y; ++row) {
+            for (int column = rect.min.x / TileSize; column * TileSize < rect.end.x; ++column) {
+                filledTiles_[static_cast<std::size_t>(row) * static_cast<std::size_t>(columns) +
+                             static_cast<std::size_t>(column)] = false;
+            }
+        }
+    }
 }
 
 std::vector<PixelRect> Batcher::TilesToFill() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "Engine/Graphics/DrawList.h"
@@ -28,6 +29,8 @@ private:
     std::size_t RunsUnder(Engine::Vector2Int size, const Region& changed);
     /// The tiles of the layer under `rects_` that are not filled yet; marks them filled.
     std::vector<PixelRect> TilesToFill();
+    /// Marks the tiles under `rects` to be filled again.
+    void ForgetTiles(std::span<const PixelRect> rects);
 
     Backend& backend_;
     Atlas atlas_;
@@ -41,8 +44,12 @@ private:
 
     // The layer: the first runs of every frame since it was started, drawn tile by tile where they are needed.
     std::size_t runsUnder_ = 0;
+    /// The step of this frame's comparison where the layer's runs end: what changed before it changed among them.
+    std::size_t layerStep_ = 0;
     /// How many frames in a row have kept more runs the same than the layer holds.
     int framesAbove_ = 0;
+    /// How many frames in a row have changed one of the runs that the layer holds.
+    int framesBelow_ = 0;
     Engine::Vector2Int layerSize_{};
     std::vector<bool> filledTiles_;
 };

@@ -1,6 +1,7 @@
 #include "Platform/Drawing/CpuBackend.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <SDL.h>
 
@@ -40,11 +41,15 @@ void CpuBackend::Begin(Engine::Vector2Int size, const Region& changed) {
     if (isNew) frame_ = Bitmap(size);
     Target(frame_, (isNew ? Region() : changed).Within(size));
     black_ = rects_;
+    changed_ = rects_;
 }
 
 void CpuBackend::Blacken() {
-    for (const PixelRect& rect : black_) Fill(frame_, rect, Black);
-    black_.clear();
+    std::erase_if(black_, [&](const PixelRect& rect) {
+        if (std::ranges::find(rects_, rect) == rects_.end()) return false;
+        Fill(frame_, rect, Black);
+        return true;
+    });
 }
 
 void CpuBackend::BeginUnder(std::span<const PixelRect> rects) {
@@ -56,12 +61,15 @@ void CpuBackend::BeginUnder(std::span<const PixelRect> rects) {
 void CpuBackend::BeginOver(std::span<const PixelRect> rects) {
     Target(frame_, rects);
     std::erase_if(black_, [&](const PixelRect& rect) { return std::ranges::find(rects_, rect) != rects_.end(); });
-    Blacken();
     for (const PixelRect& rect : rects_) {
         for (int row = rect.min.y; row < rect.end.y; ++row) {
             std::copy_n(&layer_.At(rect.min.x, row), rect.end.x - rect.min.x, &frame_.At(rect.min.x, row));
         }
     }
+}
+
+void CpuBackend::BeginBare(std::span<const PixelRect> rects) {
+    Target(frame_, rects);
 }
 
 void CpuBackend::Target(Bitmap& bitmap, std::span<const PixelRect> rects) {
@@ -95,12 +103,12 @@ void CpuBackend::Draw(Texture& texture, std::span<const Vertex> vertices, std::s
 }
 
 void CpuBackend::Present() {
-    Blacken();
+    for (const PixelRect& rect : std::exchange(black_, {})) Fill(frame_, rect, Black);
     SDL_Surface* surface = window_ ? SDL_GetWindowSurface(window_) : nullptr;
     if (!surface) return;
     const int bytesPerPixel = surface->format->BytesPerPixel;
     std::vector<SDL_Rect> updated;
-    for (const PixelRect& drawn : rects_) {
+    for (const PixelRect& drawn : changed_) {
         const PixelRect rect = drawn.Within({surface->w, surface->h});
         if (rect.IsEmpty()) continue;
         const Engine::Vector2Int size = rect.end - rect.min;

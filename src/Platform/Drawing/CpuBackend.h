@@ -22,6 +22,7 @@ public:
     bool KeepsPixels() const override { return true; }
     void BeginUnder(std::span<const PixelRect> rects) override;
     void BeginOver(std::span<const PixelRect> rects) override;
+    void BeginBare(std::span<const PixelRect> rects) override;
     void Present() override;
 
     const Bitmap& Frame() const { return frame_; }
@@ -29,7 +30,7 @@ public:
 private:
     /// Draws into `bitmap` from now on, within those of `rects` that are in it.
     void Target(Bitmap& bitmap, std::span<const PixelRect> rects);
-    /// Makes black what `Begin` left to be made black.
+    /// Makes black what `Begin` left to be made black among the rectangles drawn in now.
     void Blacken();
 
     SDL_Window* window_;
@@ -42,6 +43,8 @@ private:
     /// What of the frame is still to be made black, which is left until the frame is drawn on: over a layer, the
     /// layer's copy covers it anyway.
     std::vector<PixelRect> black_;
+    /// All that `Begin` asked for, which is presented.
+    std::vector<PixelRect> changed_;
 };
 
 }  // namespace Vellamir::Platform

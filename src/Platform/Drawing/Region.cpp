@@ -79,14 +79,24 @@ Region Region::ThatDiffers(const Engine::DrawList& before, const Engine::DrawLis
     if (before.pixelSize != after.pixelSize) return {};
 
     Region region = Nothing();
-    const auto include = [&](const Mesh& mesh, std::size_t run) { region.Add(PixelsOf(mesh, run, after.pixelSize)); };
+    // Each step of the pairing takes one pair, or the runs left over at one place. The steps remember where they
+    // began, so that a layer of the first runs of one list can be found again in the other.
+    const auto step = [&](std::size_t inBefore, std::size_t inAfter) {
+        region.steps_.emplace_back(inBefore, inAfter);
+        return region.steps_.size() - 1;
+    };
+    const auto include = [&](const Mesh& mesh, std::size_t run, std::size_t at) {
+        region.Add(PixelsOf(mesh, run, after.pixelSize), at);
+    };
     // Alike runs are paired in order, so that outside the runs left over both lists stack the same runs in each
     // pixel. Where two runs differ, a run shown or gone in between is looked for a little further on.
     const std::size_t countBefore = before.mesh.Runs().size();
     const std::size_t countAfter = after.mesh.Runs().size();
+    region.steps_.reserve(countBefore + countAfter + 1);
     std::size_t inBefore = 0;
     std::size_t inAfter = 0;
     while (inBefore < countBefore && inAfter < countAfter) {
+        const std::size_t at = step(inBefore, inAfter);
         if (AreAlike(before.mesh, inBefore, after.mesh, inAfter)) {
             if (inBefore == region.sameFirstRuns_ && inAfter == inBefore) ++region.sameFirstRuns_;
             ++inBefore;
@@ -96,39 +106,48 @@ Region Region::ThatDiffers(const Engine::DrawList& before, const Engine::DrawLis
         std::size_t skip = 1;
         for (; skip <= Lookahead; ++skip) {
             if (inAfter + skip < countAfter && AreAlike(before.mesh, inBefore, after.mesh, inAfter + skip)) {
-                for (const std::size_t end = inAfter + skip; inAfter < end; ++inAfter) include(after.mesh, inAfter);
+                for (const std::size_t end = inAfter + skip; inAfter < end; ++inAfter) include(after.mesh, inAfter, at);
                 break;
             }
             if (inBefore + skip < countBefore && AreAlike(before.mesh, inBefore + skip, after.mesh, inAfter)) {
                 for (const std::size_t end = inBefore + skip; inBefore < end; ++inBefore) {
-                    include(before.mesh, inBefore);
+                    include(before.mesh, inBefore, at);
                 }
                 break;
             }
         }
         if (skip > Lookahead) {
-            include(before.mesh, inBefore++);
-            include(after.mesh, inAfter++);
+            include(before.mesh, inBefore++, at);
+            include(after.mesh, inAfter++, at);
         }
     }
-    for (; inBefore < countBefore; ++inBefore) include(before.mesh, inBefore);
-    for (; inAfter < countAfter; ++inAfter) include(after.mesh, inAfter);
+    for (; inBefore < countBefore; ++inBefore) include(before.mesh, inBefore, step(inBefore, inAfter));
+    for (; inAfter < countAfter; ++inAfter) include(after.mesh, inAfter, step(inBefore, inAfter));
+    step(inBefore, inAfter);
     return region;
 }
 
-void Region::Add(PixelRect rect) {
+std::optional<Region::Split> Region::SplitAt(std::size_t runsBefore) const {
+    const auto found = std::ranges::find(steps_, runsBefore, &std::pair<std::size_t, std::size_t>::first);
+    if (found == steps_.end()) return std::nullopt;
+    return Split{found->second, static_cast<std::size_t>(found - steps_.begin())};
+}
+
+void Region::Add(PixelRect rect, std::size_t firstStep) {
     if (rect.IsEmpty()) return;
-    for (auto overlapping = rects_.begin(); overlapping != rects_.end();) {
-        if (overlapping->Overlaps(rect)) {
-            rect = rect.Joined(*overlapping);
-            rects_.erase(overlapping);
+    for (std::size_t overlapping = 0; overlapping < rects_.size();) {
+        if (rects_[overlapping].Overlaps(rect)) {
+            rect = rect.Joined(rects_[overlapping]);
+            firstStep = std::min(firstStep, firstSteps_[overlapping]);
+            Erase(overlapping);
             // The larger rectangle may now overlap one that it missed.
-            overlapping = rects_.begin();
+            overlapping = 0;
         } else {
             ++overlapping;
         }
     }
     rects_.push_back(rect);
+    firstSteps_.push_back(firstStep);
     if (rects_.size() <= MostRects) return;
 
     std::pair<std::size_t, std::size_t> cheapest;
@@ -144,15 +163,30 @@ void Region::Add(PixelRect rect) {
         }
     }
     const PixelRect joined = rects_[cheapest.first].Joined(rects_[cheapest.second]);
-    rects_.erase(rects_.begin() + static_cast<std::ptrdiff_t>(cheapest.second));
-    rects_.erase(rects_.begin() + static_cast<std::ptrdiff_t>(cheapest.first));
-    Add(joined);
+    const std::size_t firstOfBoth = std::min(firstSteps_[cheapest.first], firstSteps_[cheapest.second]);
+    Erase(cheapest.second);
+    Erase(cheapest.first);
+    Add(joined, firstOfBoth);
+}
+
+void Region::Erase(std::size_t rect) {
+    rects_.erase(rects_.begin() + static_cast<std::ptrdiff_t>(rect));
+    firstSteps_.erase(firstSteps_.begin() + static_cast<std::ptrdiff_t>(rect));
 }
 
 std::vector<PixelRect> Region::Within(Engine::Vector2Int size) const {
     std::vector<PixelRect> clipped;
     for (const PixelRect& rect : rects_) {
         if (const PixelRect inside = rect.Within(size); !inside.IsEmpty()) clipped.push_back(inside);
+    }
+    return clipped;
+}
+
+std::vector<PixelRect> Region::Within(Engine::Vector2Int size, std::size_t step, bool before) const {
+    std::vector<PixelRect> clipped;
+    for (std::size_t rect = 0; rect < rects_.size(); ++rect) {
+        if ((firstSteps_[rect] < step) != before) continue;
+        if (const PixelRect inside = rects_[rect].Within(size); !inside.IsEmpty()) clipped.push_back(inside);
     }
     return clipped;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <limits>
+#include <optional>
 #include <span>
 #include <utility>
 #include <vector>
@@ -44,21 +45,40 @@ public:
     /// Outside it, the two lists give the same picture.
     static Region ThatDiffers(const Engine::DrawList& before, const Engine::DrawList& after);
 
-    /// Takes in that rectangle, joining it to those it overlaps.
-    void Add(PixelRect rect);
+    /// Where the first runs of the list before stand in the list after.
+    struct Split {
+        /// How many runs of the list after stand for them.
+        std::size_t runs = 0;
+        /// The step of the comparison where they end. The changes of earlier steps are among those runs.
+        std::size_t step = 0;
+    };
+
+    /// Takes in that rectangle, which changed from that step of the comparison on, joining it to those it overlaps.
+    void Add(PixelRect rect, std::size_t firstStep = 0);
     /// Its rectangles clipped to a frame of that size, none empty.
     std::vector<PixelRect> Within(Engine::Vector2Int size) const;
+    /// As `Within`, but only the rectangles where something changed before that step (`before`), or only the others.
+    std::vector<PixelRect> Within(Engine::Vector2Int size, std::size_t step, bool before) const;
     std::span<const PixelRect> Rects() const { return rects_; }
     /// How many runs at the start of both lists are alike, and so draw the same pixels.
     std::size_t SameFirstRuns() const { return sameFirstRuns_; }
+    /// Outside the rectangles that changed before its step, the first `runsBefore` runs of the list before draw the
+    /// same pixels as the first `runs` of the list after. Nothing when the lists were not compared.
+    std::optional<Split> SplitAt(std::size_t runsBefore) const;
 
 private:
     static constexpr int Far = std::numeric_limits<int>::max();
 
-    explicit Region(std::vector<PixelRect> rects) : rects_(std::move(rects)) {}
+    void Erase(std::size_t rect);
+
+    explicit Region(std::vector<PixelRect> rects) : rects_(std::move(rects)), firstSteps_(rects_.size(), 0) {}
 
     std::vector<PixelRect> rects_{{{0, 0}, {Far, Far}}};
+    /// For each rectangle, the first step of the comparison that changed it.
+    std::vector<std::size_t> firstSteps_{0};
     std::size_t sameFirstRuns_ = 0;
+    /// Where each step of the comparison began, in the list before and the list after, and where the last ended.
+    std::vector<std::pair<std::size_t, std::size_t>> steps_;
 };
 
 }  // namespace Vellamir::Platform

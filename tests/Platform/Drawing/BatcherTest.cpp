@@ -121,13 +121,20 @@ TEST_F(BatcherTest, AFrameThatKeepsChangingOverALayerIsTheSameAsAWholeOne) {
     SceneObject& letters = *Testing::BuildSampleBoard().Find("Letters");
     SceneObject& top = *letters.Children().back();
     SceneObject& under = *letters.Children().front();
+    const Vector2 start = top.LocalPosition();
     Draw();
     for (int frame = 0; frame < 90; ++frame) {
         SCOPED_TRACE(frame);
         top.SetLocalPosition(top.LocalPosition() + Vector2(frame % 7 - 3, 1.5F));
-        // Below the moving letter, first after the layer has been filled, then beside it.
+        // Over a letter, so that the layer is filled there, and away again.
+        if (frame == 32) top.SetLocalPosition(under.LocalPosition());
+        if (frame == 36) top.SetLocalPosition(start);
+        // Below the moving letter, first after the layer has been filled, then beside it: changed, gone and back.
         if (frame == 40) under.SetRotation(10);
+        // Then over that change again, where the layer must not show the letter as it was.
+        if (frame == 45) top.SetLocalPosition(under.LocalPosition());
         if (frame == 55) letters.Children()[60]->SetActive(false);
+        if (frame == 60) letters.Children()[60]->SetActive(true);
         if (frame == 70) top.SetActive(frame % 2 == 0);
         const DrawList before = list;
         list.Capture();

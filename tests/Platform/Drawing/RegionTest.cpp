@@ -76,6 +76,45 @@ TEST(RegionTest, OnlyWhatMovedDiffersOrAllWhenTheSizeChanged) {
     EXPECT_THAT(Region::ThatDiffers(before, after).Within(after.pixelSize), testing::ElementsAre(Rect(0, 0, 201, 100)));
 }
 
+/// Five small squares, one run each, the third moved, gone or with another before it.
+TEST(RegionTest, TheFirstRunsOfOneListAreFoundInTheOtherWithWhatChangedAmongThem) {
+    const auto list = [](std::vector<float> lefts) {
+        Engine::DrawList drawn;
+        drawn.pixelSize = {400, 100};
+        for (const float left : lefts) {
+            drawn.mesh.Use({}, {left, 1});
+            drawn.mesh.AddQuad(Engine::CornersOf(Engine::Rect::FromSize({left, 10}, {10, 10})), Engine::Color::White());
+        }
+        return drawn;
+    };
+    const Engine::DrawList before = list({0, 50, 100, 150, 200});
+    struct Case {
+        const char* name;
+        Engine::DrawList after;
+        std::size_t runsAfter;
+        std::vector<PixelRect> changedAmong;
+    };
+    const Case cases[] = {
+        {"moved", list({0, 50, 105, 150, 200}), 4, {Rect(100, 10, 115, 20)}},
+        {"gone", list({0, 50, 150, 200}), 3, {Rect(100, 10, 110, 20)}},
+        {"one more", list({0, 50, 300, 100, 150, 200}), 5, {Rect(300, 10, 310, 20)}},
+        {"only above them", list({0, 50, 100, 150, 205}), 4, {}},
+    };
+    for (const auto& [name, after, runsAfter, changedAmong] : cases) {
+        SCOPED_TRACE(name);
+        const Region region = Region::ThatDiffers(before, after);
+        const auto split = region.SplitAt(4);
+        ASSERT_TRUE(split.has_value());
+        EXPECT_EQ(split->runs, runsAfter);
+        EXPECT_THAT(region.Within(after.pixelSize, split->step, true), UnorderedElementsAreArray(changedAmong));
+        // Together, the two parts are the whole region.
+        std::vector<PixelRect> both = region.Within(after.pixelSize, split->step, false);
+        both.insert(both.end(), changedAmong.begin(), changedAmong.end());
+        EXPECT_THAT(region.Within(after.pixelSize), UnorderedElementsAreArray(both));
+    }
+    EXPECT_FALSE(Region().SplitAt(4).has_value());
+}
+
 /// Clipped or not, every pixel of a triangle is the same: its shading follows the whole span, not the part drawn.
 TEST(RegionTest, AClippedTriangleGivesTheSamePixelsInsideTheClip) {
     std::mt19937 random(7);  // NOLINT(cert-msc32-c, cert-msc51-cpp): the same triangles every run
