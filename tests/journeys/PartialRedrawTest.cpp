@@ -59,7 +59,8 @@ TEST_P(PartialRedrawTest, TheMenuPointingAtAMode) {
     Start();
     WaitUntil(IsPointing);
     Wait(1);
-    EXPECT_GT(ExpectWholeFrames(2), 60);
+    // Long enough for the free coins button, below the arrow in the list, to shine again while the layer holds both.
+    EXPECT_GT(ExpectWholeFrames(3.5), 60);
 }
 
 TEST_P(PartialRedrawTest, TheTimedBoardWithItsClock) {
