@@ -109,33 +109,31 @@ std::size_t Batcher::RunsUnder(Vector2Int size, const Region& changed) {
     return runsUnder_;
 }
 
-void Batcher::ForgetTiles(std::span<const PixelRect> rects) {
+template <class Visit>
+void Batcher::ForEachTileUnder(std::span<const PixelRect> rects, Visit visit) {
     const int columns = TilesAlong(layerSize_.x);
     for (const PixelRect& rect : rects) {
         for (int row = rect.min.y / TileSize; row * TileSize < rect.end.y; ++row) {
             for (int column = rect.min.x / TileSize; column * TileSize < rect.end.x; ++column) {
-                filledTiles_[static_cast<std::size_t>(row) * static_cast<std::size_t>(columns) +
-                             static_cast<std::size_t>(column)] = false;
+                const auto tile = static_cast<std::size_t>(row) * static_cast<std::size_t>(columns) +
+                                  static_cast<std::size_t>(column);
+                visit(filledTiles_[tile], Vector2Int{column * TileSize, row * TileSize});
             }
         }
     }
 }
 
+void Batcher::ForgetTiles(std::span<const PixelRect> rects) {
+    ForEachTileUnder(rects, [](std::vector<bool>::reference filled, Vector2Int /*corner*/) { filled = false; });
+}
+
 std::vector<PixelRect> Batcher::TilesToFill() {
     std::vector<PixelRect> tiles;
-    const int columns = TilesAlong(layerSize_.x);
-    for (const PixelRect& rect : rects_) {
-        for (int row = rect.min.y / TileSize; row * TileSize < rect.end.y; ++row) {
-            for (int column = rect.min.x / TileSize; column * TileSize < rect.end.x; ++column) {
-                const auto tile = static_cast<std::size_t>(row) * static_cast<std::size_t>(columns) +
-                                  static_cast<std::size_t>(column);
-                if (filledTiles_[tile]) continue;
-                filledTiles_[tile] = true;
-                const Vector2Int corner{column * TileSize, row * TileSize};
-                tiles.push_back(PixelRect{corner, corner + TileSize}.Within(layerSize_));
-            }
-        }
-    }
+    ForEachTileUnder(rects_, [&](std::vector<bool>::reference filled, Vector2Int corner) {
+        if (filled) return;
+        filled = true;
+        tiles.push_back(PixelRect{corner, corner + TileSize}.Within(layerSize_));
+    });
     return tiles;
 }
 

@@ -31,6 +31,9 @@ private:
     std::vector<PixelRect> TilesToFill();
     /// Marks the tiles under `rects` to be filled again.
     void ForgetTiles(std::span<const PixelRect> rects);
+    /// Calls `visit` with whether each tile under `rects` is filled, and its top left corner.
+    template <class Visit>
+    void ForEachTileUnder(std::span<const PixelRect> rects, Visit visit);
 
     Backend& backend_;
     Atlas atlas_;
