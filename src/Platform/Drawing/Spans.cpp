@@ -353,6 +353,21 @@ struct Around {
             _mm256_permutevar8x32_epi32(Load(start + width + 1), offsets)};
 }
 
+/// The texels at `offsets`, each below sixteen, from the sixteen at `start`: each lane picks from the first eight or
+/// the next.
+[[gnu::target("avx2")]] inline __m256i PickOfSixteen(const Pixel* start, __m256i offsets, __m256i inSecond) {
+    return _mm256_blendv_epi8(_mm256_permutevar8x32_epi32(Load(start), offsets),
+                              _mm256_permutevar8x32_epi32(Load(start + 8), offsets), inSecond);
+}
+
+/// As `Near`, where every place lies within sixteen texels from `start`, as wherever a texture is drawn level and no
+/// smaller than half itself.
+[[gnu::target("avx2")]] inline Around NearSixteen(const Pixel* start, int width, __m256i offsets) {
+    const __m256i inSecond = _mm256_cmpgt_epi32(offsets, _mm256_set1_epi32(7));
+    return {PickOfSixteen(start, offsets, inSecond), PickOfSixteen(start + 1, offsets, inSecond),
+            PickOfSixteen(start + width, offsets, inSecond), PickOfSixteen(start + width + 1, offsets, inSecond)};
+}
+
 /// A texel and its right neighbour for each of two pixels, and in the high half for two more.
 [[gnu::target("avx2")]] inline __m256 SideBySide(const Pixel* first, const Pixel* second, const Pixel* third,
                                                  const Pixel* fourth) {
@@ -401,10 +416,27 @@ struct Around {
                             _mm256_mullo_epi32(_mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7), _mm256_set1_epi32(each)));
 }
 
-/// Draws a textured span eight pixels at a time. A level one, along one row of texels and no smaller than the
-/// texture, loads them as `Near` in every group and keeps its fractions down.
-template <Tint tint, bool level>
+/// Where the texels of each eight pixels are found: anywhere, or along one row of texels within eight or sixteen of
+/// the leftmost.
+enum class Reach { Anywhere, Eight, Sixteen };
+
+/// How many texels a span may step over from one pixel to the next, in 16.16 fixed point, for its eight pixels to lie
+/// within `reach` texels.
+constexpr int LongestStep(Reach reach) {
+    return reach == Reach::Sixteen ? 2 << 16 : 1 << 16;
+}
+
+/// How many texels past the leftmost of a group its loads read, in each of the two rows.
+constexpr int Overrun(Reach reach) {
+    return reach == Reach::Sixteen ? 16 : 8;
+}
+
+/// Draws a textured span eight pixels at a time. A level one, along one row of texels, loads them as `Near` or
+/// `NearSixteen` in every group and keeps its fractions down.
+template <Tint tint, Reach reach>
 class TexturedEights {
+    static constexpr bool level = reach != Reach::Anywhere;
+
 public:
     [[gnu::target("avx2")]] TexturedEights(Shade from, Shade to, Steps step, const Bitmap& texture, int begin)
         : texels_(texture.pixels.data()),
@@ -435,14 +467,20 @@ private:
         const int left = std::min(firstU_, lastU) >> 16;
         const __m256i offsets = _mm256_sub_epi32(_mm256_srli_epi32(u_, 16), _mm256_set1_epi32(left));
         Around around{};
-        if constexpr (level) {
+        if constexpr (reach == Reach::Eight) {
             around = Near(levelRow_ + left, width_, offsets);
+        } else if constexpr (reach == Reach::Sixteen) {
+            around = NearSixteen(levelRow_ + left, width_, offsets);
         } else {
             const int row = firstV_ >> 16;
             const int lastRow = (firstV_ + step_.v * (count - 1)) >> 16;
-            if (lastRow == row && (std::max(firstU_, lastU) >> 16) - left < 8 &&
-                (row + 1) * width_ + left + 8 < texelCount_) {
-                around = Near(texels_ + row * width_ + left, width_, offsets);
+            const int across = (std::max(firstU_, lastU) >> 16) - left;
+            const bool oneRow = lastRow == row;
+            const int start = row * width_ + left;
+            if (oneRow && across < 8 && start + width_ + Overrun(Reach::Eight) < texelCount_) {
+                around = Near(texels_ + start, width_, offsets);
+            } else if (oneRow && across < 16 && start + width_ + Overrun(Reach::Sixteen) < texelCount_) {
+                around = NearSixteen(texels_ + start, width_, offsets);
             } else {
                 __m256i indices =
                     _mm256_add_epi32(_mm256_mullo_epi32(_mm256_srli_epi32(v_, 16), _mm256_set1_epi32(width_)),
@@ -491,21 +529,23 @@ private:
     Pairs levelDown_;
 };
 
-/// Whether a span from `begin` to `end` lies along one row of texels, and every eight pixels within eight texels
-/// across, with room after the last for `Near` to load.
-bool IsLevel(Shade from, Steps step, const Bitmap& texture, int begin, int end) {
-    if (step.v != 0 || step.u < -65536 || step.u > 65536) return false;
+/// Whether a span from `begin` to `end` lies along one row of texels, and every eight pixels within `reach` texels
+/// across, with room after the last for the loads of `Near` or `NearSixteen`.
+bool IsLevel(Reach reach, Shade from, Steps step, const Bitmap& texture, int begin, int end) {
+    if (step.v != 0 || step.u < -LongestStep(reach) || step.u > LongestStep(reach)) return false;
     const int rightmost = std::max(from.u + step.u * begin, from.u + step.u * (end - 1)) >> 16;
-    return ((from.v >> 16) + 1) * texture.width + rightmost + 8 < static_cast<int>(texture.pixels.size());
+    return ((from.v >> 16) + 1) * texture.width + rightmost + Overrun(reach) < static_cast<int>(texture.pixels.size());
 }
 
 template <Tint tint>
 [[gnu::target("avx2")]] void DrawTextured(Pixel* target, Shade from, Shade to, Steps step, const Bitmap& texture,
                                           int begin, int end) {
-    if (IsLevel(from, step, texture, begin, end)) {
-        TexturedEights<tint, true>(from, to, step, texture, begin).Draw(target, begin, end);
+    if (IsLevel(Reach::Eight, from, step, texture, begin, end)) {
+        TexturedEights<tint, Reach::Eight>(from, to, step, texture, begin).Draw(target, begin, end);
+    } else if (IsLevel(Reach::Sixteen, from, step, texture, begin, end)) {
+        TexturedEights<tint, Reach::Sixteen>(from, to, step, texture, begin).Draw(target, begin, end);
     } else {
-        TexturedEights<tint, false>(from, to, step, texture, begin).Draw(target, begin, end);
+        TexturedEights<tint, Reach::Anywhere>(from, to, step, texture, begin).Draw(target, begin, end);
     }
 }
 

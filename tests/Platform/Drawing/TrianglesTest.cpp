@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <random>
 
@@ -187,7 +188,7 @@ TEST(TrianglesTest, EverySpanFollowsTheFormulasPixelByPixel) {
             Shade to{last, place(size.x), place(size.y)};
             // Shading that stays the same along the span, down it or across it; or along the last row of texels
             // to its end, where nothing past the texture may be read.
-            const int still = random.Between(0, 5);
+            const int still = random.Between(0, 6);
             if (still == 0 || still == 1) to.u = from.u;
             if (still == 0 || still == 2) to.v = from.v;
             if (still == 3) {
@@ -196,6 +197,12 @@ TEST(TrianglesTest, EverySpanFollowsTheFormulasPixelByPixel) {
             }
 
             const int count = random.OneIn(4) ? random.Between(1, 10) : random.Between(1, 400);
+            // Level and drawn smaller than the texture, by up to half, either way along.
+            if (still == 4) {
+                to.v = from.v;
+                const int along = random.Between(65536, 2 * 65536) * std::max(count - 1, 1);
+                to.u = std::clamp(from.u + (random.OneIn(2) ? along : -along), 0, lastPlace(size.x));
+            }
             int begin = random.OneIn(3) ? 0 : random.Between(0, count);
             int end = random.OneIn(3) ? count : random.Between(0, count);
             if (begin > end) std::swap(begin, end);
