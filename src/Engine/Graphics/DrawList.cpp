@@ -20,9 +20,9 @@ Color Greyed(Color color, float factor) {
     return Lerp(color, Color{luminance, luminance, luminance, color.a}, factor);
 }
 
-Rect BoundsOf(const Mesh& mesh) {
-    Rect bounds{mesh.Vertices()[0].position, mesh.Vertices()[0].position};
-    for (const Vertex& vertex : mesh.Vertices()) {
+Rect BoundsOf(std::span<const Vertex> vertices) {
+    Rect bounds{vertices[0].position, vertices[0].position};
+    for (const Vertex& vertex : vertices) {
         bounds = {glm::min(bounds.min, vertex.position), glm::max(bounds.max, vertex.position)};
     }
     return bounds;
@@ -46,21 +46,41 @@ public:
         DrawArea area{placed.rect, 1 / std::sqrt(scale.x * scale.y)};
         // Keeps the smoothed edge out of sight.
         if (placed.graphic->CoversWindow()) area.rect = area.rect.Grown(Vector2(area.pixel));
-        mesh_.Clear();
-        placed.graphic->FillMesh(mesh_, area);
-        if (mesh_.IsEmpty()) return;
-        AddEffects(placed, area);
-        CutHoles(placed, area);
-        if (mesh_.IsEmpty()) return;
-        Project(placed, toPixel, scale);
+        // Most graphics are made at the end of the list, where they stay unless they are masked in part or out of
+        // sight. One with a shadow, a shine or holes is made apart, since those work on it whole.
+        FindHoles(placed);
+        const bool apart = !holes_.empty() || HasEffects(placed);
+        Mesh& mesh = apart ? mesh_ : list;
+        if (apart) mesh_.Clear();
+        const Mesh::Mark start = mesh.StartOwnRun();
+        placed.graphic->FillMesh(mesh, area);
+        if (apart && mesh_.HasTrianglesAfter(start)) {
+            AddEffects(placed, area);
+            CutHoles(placed, area);
+        }
+        if (!mesh.HasTrianglesAfter(start)) {
+            mesh.TakeBack(start);
+            return;
+        }
+        Project(mesh, start, placed, toPixel, scale);
 
-        const Rect bounds = BoundsOf(mesh_);
-        if (!std::isfinite(bounds.Width() + bounds.Height())) return;
-        if (bounds.Intersection(clip).Intersection(window_).IsEmpty()) return;
-        if (placed.mask && bounds.Intersection(clip) != bounds) {
+        const Rect bounds = BoundsOf(mesh.Vertices().subspan(start.vertices));
+        const bool seen = std::isfinite(bounds.Width() + bounds.Height()) &&
+                          !bounds.Intersection(clip).Intersection(window_).IsEmpty();
+        const bool clipped = seen && placed.mask && bounds.Intersection(clip) != bounds;
+        if (apart) {
+            if (clipped) {
+                Clipping::Intersect(list, mesh_, Clipping::BoxOf(clip));
+            } else if (seen) {
+                list.Append(mesh_);
+            }
+        } else if (clipped) {
+            mesh_.Clear();
+            mesh_.Append(list, start);
+            list.TakeBack(start);
             Clipping::Intersect(list, mesh_, Clipping::BoxOf(clip));
-        } else {
-            list.Append(mesh_);
+        } else if (!seen) {
+            list.TakeBack(start);
         }
     }
 
@@ -71,10 +91,13 @@ private:
         Clipping::Box box;
     };
 
+    static bool HasEffects(const PlacedGraphic& placed) {
+        return placed.object->Peek<Shadow>() || placed.object->Peek<Shine>();
+    }
+
     void AddEffects(const PlacedGraphic& placed, const DrawArea& area) {
         const auto* shadow = placed.object->Peek<Shadow>();
         const auto* shine = placed.object->Peek<Shine>();
-        if (!shadow && !shine) return;
         spare_.Clear();
         if (shadow && shadow->IsEnabled()) shadow->Cast(spare_, *placed.graphic, mesh_, area);
         spare_.Append(mesh_);
@@ -102,9 +125,8 @@ private:
         std::swap(mesh, spare_);
     }
 
-    /// Removes each hole's whole rectangle, then puts back what lies outside its round corners.
+    /// Removes each hole that `FindHoles` found, whole, then puts back what lies outside its round corners.
     void CutHoles(const PlacedGraphic& placed, const DrawArea& area) {
-        FindHoles(placed);
         for (const Hole& hole : holes_) Subtract(mesh_, hole);
 
         const Color color = placed.graphic->GetColor();
@@ -126,15 +148,17 @@ private:
         }
     }
 
-    void Project(const PlacedGraphic& placed, const Affine& toPixel, Vector2 scale) {
+    /// What was added to `mesh` after `start`.
+    static void Project(Mesh& mesh, const Mesh::Mark& start, const PlacedGraphic& placed, const Affine& toPixel,
+                        Vector2 scale) {
         const Color tint = placed.graphic->Tint() * Color::White().WithAlpha(placed.alpha);
-        for (Vertex& vertex : mesh_.Vertices()) {
+        for (Vertex& vertex : mesh.Vertices().subspan(start.vertices)) {
             vertex.position = toPixel.Point(vertex.position);
             vertex.color = vertex.color * tint;
             if (placed.grey > 0) vertex.color = Greyed(vertex.color, placed.grey);
         }
         const auto grey = static_cast<std::uint8_t>(std::lround(placed.grey * Picture::FullyGrey));
-        for (Mesh::Run& run : mesh_.Runs()) {
+        for (Mesh::Run& run : mesh.Runs().subspan(start.runs)) {
             run.pictureSize *= scale;
             if (!run.picture.silhouette) run.picture.grey = grey;
         }

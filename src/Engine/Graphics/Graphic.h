@@ -42,8 +42,9 @@ public:
     bool IgnoresMasks() const { return ignoresMasks_; }
     void SetIgnoresMasks(bool ignores) { ignoresMasks_ = ignores; }
 
-    /// Adds its triangles, coloured, to an empty mesh. Called for every frame drawn, so no change needs announcing; it
-    /// must not change the scene. By default, a plain rectangle.
+    /// Adds its triangles, coloured, at the end of a mesh that ends with a plain run of its own; what the mesh held
+    /// before stays as it is. Called for every frame drawn, so no change needs announcing; it must not change the
+    /// scene. By default, a plain rectangle.
     virtual void FillMesh(Mesh& mesh, const DrawArea& area) const;
     /// Whether it takes a touch at a point that is known to be inside its rectangle and its masks.
     virtual bool Raycast(Vector2 /*worldPoint*/) const { return true; }

@@ -188,9 +188,10 @@ void Image::FillMesh(Mesh& mesh, const DrawArea& area) const {
 }
 
 void Image::AddWhole(Mesh& mesh, const RoundedRect& shape, float pixel) const {
+    const std::size_t first = mesh.Vertices().size();
     if (!hollow_) AddBody(mesh, shape, pixel);
     if (gradientTop_ != Color::White() || gradientBottom_ != Color::White()) {
-        for (Vertex& vertex : mesh.Vertices()) {
+        for (Vertex& vertex : mesh.Vertices().subspan(first)) {
             const float height = InverseLerp(shape.rect.min.y, shape.rect.max.y, vertex.position.y);
             vertex.color = vertex.color * Lerp(gradientBottom_, gradientTop_, height);
         }

@@ -1,5 +1,7 @@
 #include "Engine/Graphics/Mesh.h"
 
+#include <algorithm>
+
 namespace Vellamir::Engine {
 
 Quad CornersOf(const Rect& rect) {
@@ -10,6 +12,17 @@ void Mesh::Clear() {
     vertices_.clear();
     indices_.clear();
     runs_.clear();
+}
+
+Mesh::Mark Mesh::StartOwnRun() {
+    Use({});
+    return {vertices_.size(), indices_.size(), runs_.size() - 1};
+}
+
+void Mesh::TakeBack(const Mark& mark) {
+    vertices_.resize(std::min(vertices_.size(), mark.vertices));
+    indices_.resize(std::min(indices_.size(), mark.indices));
+    runs_.resize(std::min(runs_.size(), mark.runs));
 }
 
 void Mesh::Use(Picture picture, Vector2 pictureSize) {
@@ -46,16 +59,23 @@ void Mesh::AddConvex(std::span<const Vertex> polygon) {
 }
 
 void Mesh::Append(const Mesh& other) {
-    const int vertexOffset = static_cast<int>(vertices_.size());
-    const int indexOffset = static_cast<int>(indices_.size());
-    for (Run run : other.runs_) {
-        run.firstVertex += vertexOffset;
-        run.firstIndex += indexOffset;
+    Append(other, {});
+}
+
+void Mesh::Append(const Mesh& other, const Mark& from) {
+    const int vertexShift = static_cast<int>(vertices_.size()) - static_cast<int>(from.vertices);
+    const int indexShift = static_cast<int>(indices_.size()) - static_cast<int>(from.indices);
+    for (Run run : std::span(other.runs_).subspan(from.runs)) {
+        run.firstVertex += vertexShift;
+        run.firstIndex += indexShift;
         runs_.push_back(run);
     }
-    vertices_.insert(vertices_.end(), other.vertices_.begin(), other.vertices_.end());
-    indices_.insert(indices_.end(), other.indices_.begin(), other.indices_.end());
-    for (int& index : std::span(indices_).subspan(indexOffset)) index += vertexOffset;
+    const std::size_t firstIndex = indices_.size();
+    vertices_.insert(vertices_.end(), other.vertices_.begin() + static_cast<std::ptrdiff_t>(from.vertices),
+                     other.vertices_.end());
+    indices_.insert(indices_.end(), other.indices_.begin() + static_cast<std::ptrdiff_t>(from.indices),
+                    other.indices_.end());
+    for (int& index : std::span(indices_).subspan(firstIndex)) index += vertexShift;
 }
 
 std::span<const Vertex> Mesh::VerticesOf(std::size_t run) const {

@@ -38,8 +38,19 @@ public:
         bool operator==(const Run&) const = default;
     };
 
+    /// How far a mesh is filled: what was added after it can be found, and taken back.
+    struct Mark {
+        std::size_t vertices = 0;
+        std::size_t indices = 0;
+        std::size_t runs = 0;
+    };
+
     /// Keeps the memory.
     void Clear();
+    /// Starts a run of plain triangles, and gives the mark before it, from which the next triangles are its own.
+    Mark StartOwnRun();
+    /// Takes back all that was added after `mark`.
+    void TakeBack(const Mark& mark);
     /// Starts a run. Until the first call, triangles are plain.
     void Use(Picture picture, Vector2 pictureSize = {});
 
@@ -62,10 +73,13 @@ public:
     void AddQuad(const Quad& corners, Color color);
     void AddConvex(std::span<const Vertex> polygon);
     void Append(const Mesh& other);
+    /// Adds what `other` holds after `from`.
+    void Append(const Mesh& other, const Mark& from);
 
     bool IsEmpty() const { return indices_.empty(); }
     std::span<Vertex> Vertices() { return vertices_; }
     std::span<const Vertex> Vertices() const { return vertices_; }
+    bool HasTrianglesAfter(const Mark& mark) const { return indices_.size() > mark.indices; }
     std::span<const int> Indices() const { return indices_; }
     std::span<Run> Runs() { return runs_; }
     std::span<const Run> Runs() const { return runs_; }

@@ -2,6 +2,7 @@
 #include "Engine/Graphics/Canvas.h"
 #include "Engine/Graphics/CanvasGroup.h"
 #include "Engine/Graphics/CutOut.h"
+#include "Engine/Graphics/DrawList.h"
 #include "Engine/Graphics/Greyscale.h"
 #include "Engine/Graphics/HitTest.h"
 #include "Engine/Graphics/Image.h"
@@ -296,6 +297,48 @@ TEST_F(DrawingTest, AHoleFollowsItsTarget) {
     EXPECT_TRUE(shot.Shows(Middle + Vector2(180, 500), Red));
     EXPECT_TRUE(shot.Shows(Middle + Vector2(180, 680), Blue));
     EXPECT_TRUE(shot.Shows(Middle, Blue));
+}
+
+/// Each graphic adds to the list what it would add alone, whatever came before it: one made at the end of the list
+/// changes nothing before it, and one out of sight or masked leaves nothing of itself but what shows.
+TEST_F(DrawingTest, AFrameListsWhatEachGraphicListsAlone) {
+    std::vector<Graphic*> graphics{&AddBox(root, Blue, {300, 300})};
+    Image& shaded = AddBox(root, Blue, {200, 100});
+    shaded.SetGradient(Red, White);
+    graphics.push_back(&shaded);
+    Image& away = AddBox(root, Red);
+    away.Owner().SetAnchoredPosition({3000, 0});
+    graphics.push_back(&away);
+    SceneObject& window = root.AddChild("Mask").Place(Anchor::Center, {}, {300, 300});
+    window.Add<RectMask>();
+    for (const float x : {-250.0F, 0.0F}) {
+        Image& masked = AddBox(window, Blue, {300, 100});
+        masked.Owner().SetAnchoredPosition({x, 0});
+        masked.SetSprite("icon:square");
+        graphics.push_back(&masked);
+    }
+    Image& cast = AddBox(root, White, {100, 100});
+    cast.Owner().Add<Shadow>().SetSize(20);
+    graphics.push_back(&cast);
+    auto& label = root.AddChild("Text").Place(Anchor::Center, {}, {500, 100}).Add<Label>();
+    label.SetText("Tessaly");
+    graphics.push_back(&label);
+    auto& plain = root.AddChild("Plain").Place(Anchor::Center, {}, {50, 50}).Add<Graphic>();
+    plain.SetColor(Black);
+    graphics.push_back(&plain);
+    Step();
+
+    DrawList whole;
+    whole.Capture();
+    Mesh alone;
+    for (Graphic* shown : graphics) {
+        for (Graphic* graphic : graphics) graphic->SetEnabled(graphic == shown);
+        DrawList one;
+        one.Capture();
+        EXPECT_EQ(one.mesh.Runs().empty(), shown == &away);
+        alone.Append(one.mesh);
+    }
+    EXPECT_EQ(whole.mesh, alone);
 }
 
 TEST_F(DrawingTest, ShadowsFadeOutwardsFromShapesAndSprites) {
