@@ -1,5 +1,6 @@
 #include "Platform/Drawing/Triangles.h"
 
+#include <cstdlib>
 #include <utility>
 
 #include "Platform/Drawing/Spans.h"
@@ -103,6 +104,28 @@ float EdgeAt(const Vertex& top, const Vertex& bottom, float y) {
     return top.x + (bottom.x - top.x) * ((y - top.y) / (bottom.y - top.y));
 }
 
+/// Asks for the texels of a span before they are read, one cache line at a time along it. Those of a picture that
+/// has been drawn a frame ago are seldom still in the cache, and waiting for them, row after row, was
+/// the largest part of drawing a small change.
+void Prefetch(const Bitmap& texture, Shade from, Shade to) {
+    constexpr int TexelsPerLine = 64 / sizeof(Pixel);
+    // Each place has a texel to its right and below it.
+    if (texture.width < 2 || texture.height < 2) return;
+    const int length = std::max(std::abs(to.u - from.u), std::abs(to.v - from.v)) >> 16;
+    const int lines = length / TexelsPerLine + 1;
+    // Never past `to`, so always inside the texture.
+    const int stepU = (to.u - from.u) / lines;
+    const int stepV = (to.v - from.v) / lines;
+    for (int line = 0, u = from.u, v = from.v; line <= lines; ++line, u += stepU, v += stepV) {
+        const Pixel* texel = &texture.pixels[static_cast<std::size_t>(v >> 16) * texture.width + (u >> 16)];
+        __builtin_prefetch(texel);
+        __builtin_prefetch(texel + texture.width);
+    }
+}
+
+/// How many rows ahead of the one drawn the texels are asked for.
+constexpr int RowsAhead = 2;
+
 }  // namespace
 
 void DrawTriangle(Bitmap& target, PixelRect clip, const Bitmap& texture, const Vertex& a, const Vertex& b,
@@ -131,6 +154,10 @@ void DrawTriangle(Bitmap& target, PixelRect clip, const Bitmap& texture, const V
         const int stop = std::min(end, clip.end.x);
         if (begin >= stop) continue;
         const auto [from, to] = shader.At(first, end - 1, row);
+        if (const bool textured = from.u != to.u || from.v != to.v; textured && row + RowsAhead < endRow) {
+            const auto [aheadFrom, aheadTo] = shader.At(first, end - 1, row + RowsAhead);
+            Prefetch(texture, aheadFrom, aheadTo);
+        }
         DrawSpan(&target.At(first, row), end - first, from, to, texture, begin - first, stop - first);
     }
 }
