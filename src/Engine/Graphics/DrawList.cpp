@@ -47,16 +47,28 @@ public:
         // Keeps the smoothed edge out of sight.
         if (placed.graphic->CoversWindow()) area.rect = area.rect.Grown(Vector2(area.pixel));
         // Most graphics are made at the end of the list, where they stay unless they are masked in part or out of
-        // sight. One with a shadow, a shine or holes is made apart, since those work on it whole.
+        // sight. One with holes is made apart with its shadow and shine, since the holes are cut from all of it. One
+        // with a shadow or a shine is made apart, and put in the list between them.
         FindHoles(placed);
-        const bool apart = !holes_.empty() || HasEffects(placed);
+        const bool apart = !holes_.empty();
         Mesh& mesh = apart ? mesh_ : list;
-        if (apart) mesh_.Clear();
-        const Mesh::Mark start = mesh.StartOwnRun();
-        placed.graphic->FillMesh(mesh, area);
-        if (apart && mesh_.HasTrianglesAfter(start)) {
-            AddEffects(placed, area);
-            CutHoles(placed, area);
+        Mesh::Mark start;
+        if (!apart && !HasEffects(placed)) {
+            start = list.StartOwnRun();
+            placed.graphic->FillMesh(list, area);
+        } else {
+            mesh_.Clear();
+            mesh_.StartOwnRun();
+            placed.graphic->FillMesh(mesh_, area);
+            if (!apart) {
+                start = list.StartOwnRun();
+                if (mesh_.HasTrianglesAfter({})) AddLit(list, placed, area);
+            } else if (mesh_.HasTrianglesAfter({})) {
+                spare_.Clear();
+                AddLit(spare_, placed, area);
+                std::swap(mesh_, spare_);
+                CutHoles(placed, area);
+            }
         }
         if (!mesh.HasTrianglesAfter(start)) {
             mesh.TakeBack(start);
@@ -95,14 +107,15 @@ private:
         return placed.object->Peek<Shadow>() || placed.object->Peek<Shine>();
     }
 
-    void AddEffects(const PlacedGraphic& placed, const DrawArea& area) {
+    /// Adds to `into` the graphic made in `mesh_`, with its shadow before it and its shine over it.
+    void AddLit(Mesh& into, const PlacedGraphic& placed, const DrawArea& area) const {
         const auto* shadow = placed.object->Peek<Shadow>();
         const auto* shine = placed.object->Peek<Shine>();
-        spare_.Clear();
-        if (shadow && shadow->IsEnabled()) shadow->Cast(spare_, *placed.graphic, mesh_, area);
-        spare_.Append(mesh_);
-        if (shine && shine->IsEnabled()) shine->Light(spare_, mesh_, area.rect);
-        std::swap(mesh_, spare_);
+        const Mesh::Mark start = into.StartOwnRun();
+        if (shadow && shadow->IsEnabled()) shadow->Cast(into, *placed.graphic, mesh_, area);
+        if (into.Vertices().size() == start.vertices) into.TakeBack(start);
+        into.Append(mesh_);
+        if (shine && shine->IsEnabled()) shine->Light(into, mesh_, area.rect);
     }
 
     void FindHoles(const PlacedGraphic& placed) {

@@ -300,7 +300,8 @@ TEST_F(DrawingTest, AHoleFollowsItsTarget) {
 }
 
 /// Each graphic adds to the list what it would add alone, whatever came before it: one made at the end of the list
-/// changes nothing before it, and one out of sight or masked leaves nothing of itself but what shows.
+/// changes nothing before it, and one out of sight or masked leaves nothing of itself but what shows, not even an empty
+/// run.
 TEST_F(DrawingTest, AFrameListsWhatEachGraphicListsAlone) {
     std::vector<Graphic*> graphics{&AddBox(root, Blue, {300, 300})};
     Image& shaded = AddBox(root, Blue, {200, 100});
@@ -320,6 +321,9 @@ TEST_F(DrawingTest, AFrameListsWhatEachGraphicListsAlone) {
     Image& cast = AddBox(root, White, {100, 100});
     cast.Owner().Add<Shadow>().SetSize(20);
     graphics.push_back(&cast);
+    Image& lit = AddBox(root, Red, {200, 200});
+    lit.Owner().Add<Shine>().SetPosition(0.5F);
+    graphics.push_back(&lit);
     auto& label = root.AddChild("Text").Place(Anchor::Center, {}, {500, 100}).Add<Label>();
     label.SetText("Tessaly");
     graphics.push_back(&label);
@@ -339,6 +343,7 @@ TEST_F(DrawingTest, AFrameListsWhatEachGraphicListsAlone) {
         alone.Append(one.mesh);
     }
     EXPECT_EQ(whole.mesh, alone);
+    for (std::size_t run = 0; run < whole.mesh.Runs().size(); ++run) EXPECT_FALSE(whole.mesh.IndicesOf(run).empty());
 }
 
 TEST_F(DrawingTest, ShadowsFadeOutwardsFromShapesAndSprites) {
