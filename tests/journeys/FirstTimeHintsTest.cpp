@@ -175,6 +175,34 @@ TEST_F(ModeHintsTest, TheDailyChallengeComesFirstAndATapBesideItEndsThePointer) 
     EXPECT_EQ(UserDatas::DailyFTUEState(), TODO);
 }
 
+TEST_F(ModeHintsTest, ThePointerNudgesAndLetsTheLoopSleepBetweenNudges) {
+    StartWith(30, TODO, TODO, TODO);
+    WaitUntil(IsPointing);
+    Wait(2);  // The backdrop has faded in.
+    const Engine::SceneObject& arrow = *Engine::Stage::FindFirst<FTUEPopup>()->arrow;
+    const auto tip = [&] {
+        const Engine::SceneObject& outside = *arrow.Find("Outside");
+        return (outside.IsActive() ? outside : *arrow.Find("Inside")).WorldPosition();
+    };
+
+    int nudges = 0;
+    Engine::Seconds asleep{};
+    Engine::Seconds longestSleep{};
+    bool moving = false;
+    Engine::Vector2 last = tip();
+    for (int frame = 0; frame < 12 * 60; ++frame) {
+        driver.Step();
+        const bool moved = tip() != last;
+        last = tip();
+        nudges += moved && !moving ? 1 : 0;
+        moving = moved;
+        asleep = driver.IsIdle() ? asleep + Driving::Driver::FrameTime : Engine::Seconds::zero();
+        longestSleep = std::max(longestSleep, asleep);
+    }
+    EXPECT_GE(nudges, 2);
+    EXPECT_GT(longestSleep, Engine::Seconds(2.5));
+}
+
 TEST_F(ModeHintsTest, NothingPointsBeforeTheModesLevel) {
     StartWith(14, COMPLETED, TODO, TODO);
     EXPECT_FALSE(IsPointing());

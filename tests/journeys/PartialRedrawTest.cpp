@@ -59,8 +59,9 @@ TEST_P(PartialRedrawTest, TheMenuPointingAtAMode) {
     Start();
     WaitUntil(IsPointing);
     Wait(1);
-    // Long enough for the free coins button, below the arrow in the list, to shine again while the layer holds both.
-    EXPECT_GT(ExpectWholeFrames(3.5), 60);
+    // Long enough for the arrow's next nudge, and for the free coins button, below the arrow in the list, to shine
+    // again while the layer holds both.
+    EXPECT_GT(ExpectWholeFrames(6), 120);
 }
 
 TEST_P(PartialRedrawTest, TheTimedBoardWithItsClock) {

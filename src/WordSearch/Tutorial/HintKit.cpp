@@ -5,6 +5,8 @@
 #include "Engine/Graphics/Shadow.h"
 #include "Engine/Layout/ContentSizeFitter.h"
 #include "Engine/Layout/LayoutElement.h"
+#include "Engine/Tasks/Routine.h"
+#include "Engine/Tasks/Waits.h"
 
 namespace Vellamir::WordSearch::HintKit {
 namespace {
@@ -18,16 +20,46 @@ constexpr float Bob = 24;
 constexpr float OutsideGap = 4;
 constexpr float InsideGap = 12;
 
+/// Nudges what the arrow points at: two bobs, then a rest of a few seconds. Between nudges nothing on the screen need
+/// move, and the loop sleeps instead of drawing every frame.
 class Bobbing final : public Component {
 public:
     float reach = 24;
 
 private:
+    static constexpr float OneWay = 0.45F;
+    static constexpr int Bobs = 2;
+    static constexpr float Rest = 3;
+
     void OnStarted() override {
-        Tweens::MoveAnchored(Owner(), Owner().AnchoredPosition() + Vector2(0, reach), 0.45F)
-            .SetEase(Ease::InOutSine)
-            .SetLoops(Tween::Forever, LoopType::Yoyo);
+        rest_ = Owner().AnchoredPosition();
+        started_ = true;
+        nudging_ = Nudge();
     }
+
+    // A hidden arrow stops, and starts from its place when it shows again.
+    void OnActivated() override {
+        if (!started_) return;
+        nudging_.Stop();
+        nudging_ = Nudge();
+    }
+
+    Routine Nudge() {
+        for (;;) {
+            move_.Kill();
+            Owner().SetAnchoredPosition(rest_);
+            move_ = Tweens::MoveAnchored(Owner(), rest_ + Vector2(0, reach), OneWay)
+                        .SetEase(Ease::InOutSine)
+                        .SetLoops(2 * Bobs, LoopType::Yoyo);
+            co_await move_.Finished();
+            co_await WaitSeconds(Rest);
+        }
+    }
+
+    Vector2 rest_;
+    bool started_ = false;
+    Tween move_;
+    Routine nudging_;
 };
 
 }  // namespace

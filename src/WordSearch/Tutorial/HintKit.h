@@ -30,7 +30,7 @@ enum class ArrowSide {
     Inside,
 };
 
-/// A bobbing arrow, which bobs towards what it points at.
+/// An arrow that nudges what it points at: it bobs towards it twice, then rests for a few seconds, and again.
 Engine::SceneObject& Arrow(Engine::SceneObject& parent, ArrowSide side = ArrowSide::Outside);
 void SetArrowSide(Engine::SceneObject& arrow, ArrowSide side);
 /// What an arrow that lies outside takes, bobbing included, in its own space.
