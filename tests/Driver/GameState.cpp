@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Driver/Sight.h"
 #include "Engine/Device/Screen.h"
 #include "Engine/Graphics/HitTest.h"
 #include "Engine/Graphics/Label.h"
@@ -32,8 +33,12 @@ std::vector<Handle<Selectable>> WillingControls() {
     return controls;
 }
 
-/// The centre of its part of the window if a tap there reaches it, or else some other point that does.
-std::optional<Point> ReachablePoint(const Selectable& control, std::span<const Engine::PlacedGraphic> all) {
+enum class Sighted { Either, Seen };
+
+/// The centre of its part of the window if a tap there reaches it, or else some other point that does; with `Seen`,
+/// only a point where the player sees the control itself.
+std::optional<Point> ReachablePoint(const Selectable& control, std::span<const Engine::PlacedGraphic> all,
+                                    Sighted sighted) {
     const Engine::Rect bounds = control.Owner().WorldBounds();
     const Engine::Rect window = Engine::Screen::VisibleRect();
     const Vector2 min = glm::max(bounds.min, window.min);
@@ -47,7 +52,9 @@ std::optional<Point> ReachablePoint(const Selectable& control, std::span<const E
             const auto hit = Engine::HitTest(point, all);
             const bool isPressed =
                 Engine::EventSystem::Reaches(hit) && Engine::Press::TargetOf(hit).Get() == &control.Owner();
-            if (isPressed) return Point::FromWorld(point);
+            if (isPressed && (sighted == Sighted::Either || Sight::IsSeenAt(control.Owner(), point, all))) {
+                return Point::FromWorld(point);
+            }
         }
     }
     return std::nullopt;
@@ -111,11 +118,22 @@ std::vector<ButtonState> GameState::Buttons() {
     const auto all = Engine::PlacedGraphic::All();
     std::vector<ButtonState> buttons;
     for (const auto& control : WillingControls()) {
-        if (const auto point = ReachablePoint(*control, all)) {
+        if (const auto point = ReachablePoint(*control, all, Sighted::Either)) {
             buttons.push_back({control->Owner().Name(), TextOf(*control, labels), *point});
         }
     }
     return buttons;
+}
+
+std::vector<std::string> GameState::Unseen() {
+    const auto all = Engine::PlacedGraphic::All();
+    std::vector<std::string> unseen;
+    for (const auto& control : WillingControls()) {
+        if (ReachablePoint(*control, all, Sighted::Either) && !ReachablePoint(*control, all, Sighted::Seen)) {
+            unseen.push_back(control->Owner().Name() + " can be pressed but is not in sight");
+        }
+    }
+    return unseen;
 }
 
 std::optional<ButtonState> GameState::FindButton(std::string_view nameOrText) {
@@ -125,7 +143,7 @@ std::optional<ButtonState> GameState::FindButton(std::string_view nameOrText) {
     for (const bool byName : {true, false}) {
         for (const auto& control : controls) {
             if ((byName ? control->Owner().Name() : TextOf(*control, labels)) != nameOrText) continue;
-            if (const auto point = ReachablePoint(*control, all)) {
+            if (const auto point = ReachablePoint(*control, all, Sighted::Seen)) {
                 return ButtonState{control->Owner().Name(), TextOf(*control, labels), *point};
             }
         }
@@ -146,7 +164,8 @@ Json GameState::ToJson(int errors) {
             {"buttons", JsonOf(Buttons())},
             {"board", board ? JsonOf(*board) : Json()},
             {"overlays", Overlays()},
-            {"overlaps", Overlaps()}};
+            {"overlaps", Overlaps()},
+            {"unseen", Unseen()}};
 }
 
 }  // namespace Vellamir::Driving

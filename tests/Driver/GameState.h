@@ -61,7 +61,9 @@ std::optional<std::map<std::string, int>> Consumables();
 std::vector<std::string> Texts();
 /// Exactly the controls that a tap would press now.
 std::vector<ButtonState> Buttons();
-/// The first of them with that name or, failing that, with that text.
+/// Each of them that the player cannot see where a tap presses it: faded, covered, or on a card out of sight.
+std::vector<std::string> Unseen();
+/// The first of them with that name or, failing that, with that text, that the player can see.
 std::optional<ButtonState> FindButton(std::string_view nameOrText);
 /// Absent outside a game screen.
 std::optional<BoardState> Board();

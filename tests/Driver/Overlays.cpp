@@ -11,6 +11,7 @@
 #include "Common/Missions/MissionNotificationView.h"
 #include "Common/UI/Screens/UIManager.h"
 #include "Driver/GameState.h"
+#include "Driver/Sight.h"
 #include "Engine/Graphics/Label.h"
 #include "Engine/Graphics/PlacedGraphic.h"
 #include "Engine/Scene/Stage.h"
@@ -33,6 +34,8 @@ using Engine::Rect;
 using Engine::SceneObject;
 using Engine::Vector2;
 using Json = nlohmann::ordered_json;
+using Sight::InkOf;
+using Sight::IsInSight;
 
 struct Overlay {
     std::string kind;
@@ -55,27 +58,8 @@ struct Element {
     std::size_t drawn = 0;
 };
 
-bool IsInSight(const PlacedGraphic& placed) {
-    return placed.alpha * placed.graphic->Alpha() * placed.graphic->Tint().a > 0.01F && placed.toWorld.Inverse();
-}
-
 Rect Union(const Rect& a, const Rect& b) {
     return a.IsEmpty() ? b : b.IsEmpty() ? a : Rect{glm::min(a.min, b.min), glm::max(a.max, b.max)};
-}
-
-/// Where a label's letters are, which may be far less than its box.
-Rect InkOf(const Engine::Label& label, const PlacedGraphic& placed) {
-    Rect ink;
-    for (int index = 0; index < label.CharacterCount(); ++index) {
-        if (!label.IsCharacterVisible(index)) continue;
-        Rect glyph{Vector2(INFINITY), Vector2(-INFINITY)};
-        for (const Vector2 corner : label.CharacterCorners(index)) {
-            const Vector2 world = placed.toWorld.Point(corner);
-            glyph = {glm::min(glyph.min, world), glm::max(glyph.max, world)};
-        }
-        ink = Union(ink, glyph);
-    }
-    return ink;
 }
 
 std::vector<Element> DrawnElements(std::span<const PlacedGraphic> all) {

@@ -79,6 +79,7 @@ std::vector<std::string> Flaws(std::string_view language) {
         if (LacksAGlyph(*label)) flag("lacks a glyph");
     }
     std::ranges::copy(GameState::Overlaps(), std::back_inserter(flaws));
+    std::ranges::copy(GameState::Unseen(), std::back_inserter(flaws));
     for (const auto& list : UIManager::Root()->GetAllInChildren<WordList>()) {
         if (list->FontSizeIsTooTaller()) flaws.emplace_back("The words overflow their list");
     }
@@ -409,6 +410,21 @@ TEST_P(GalleryTest, TheNoticesOfSaves) {
     Engine::PlayerWrites::Failed("progress", folder.Path(),
                                  Engine::IoError("Refused", std::make_error_code(std::errc::permission_denied)));
     SeePopup("MessagePopup", "save-failed");
+    EXPECT_EQ(log.Take("Refused"), 1);
+}
+
+TEST_P(GalleryTest, ANoticeOverTheReward) {
+    // The save of the last word fails: the notice comes up on the board, and the reward after it.
+    StartAtLevel(3);
+    Tap("Play");
+    WaitForScreen("GameScreen");
+    const auto words = Board().words;
+    FindWords(static_cast<int>(words.size()) - 1);
+    Engine::PlayerWrites::Failed("progress", folder.Path(),
+                                 Engine::IoError("Refused", std::make_error_code(std::errc::permission_denied)));
+    FindWord(words.back().word);
+    WaitUntil([] { return HasPopup("ProgressionToRewardsPopup"); });
+    See("save-failed-over-reward", 2);
     EXPECT_EQ(log.Take("Refused"), 1);
 }
 

@@ -1,5 +1,6 @@
 #include <filesystem>
 #include <map>
+#include <set>
 
 #include <grp.h>
 #include <pwd.h>
@@ -142,6 +143,55 @@ TEST_F(SavingTest, AFolderMadeReadOnlyIsToldOnceAndWhatWasPlayedMeanwhileIsKept)
     WaitForLevel(7);
     EXPECT_EQ(Amount("Coin"), coins);
     EXPECT_EQ(notices, 1);
+}
+
+TEST_F(SavingTest, ANoticeThatComesBeforeTheRewardStaysInSightOverItAndThenLetsItBePlayed) {
+    if (geteuid() == 0) {
+        if (!RanAsNobody("SavingTest.ANoticeThatComesBeforeTheRewardStaysInSightOverItAndThenLetsItBePlayed")) {
+            GTEST_SKIP() << "Root ignores the folder's permissions, and this cannot run as the user nobody";
+        }
+        return;
+    }
+    // A control fades in with its popup: what counts is one that stays out of sight.
+    std::map<std::string, int> framesUnseen;
+    std::set<std::string> unseen;
+    driver.FrameEnded.Subscribe([&] {
+        std::map<std::string, int> now;
+        for (const auto& flaw : GameState::Unseen()) {
+            if ((now[flaw] = framesUnseen[flaw] + 1) > 30) unseen.insert(flaw);
+        }
+        framesUnseen = std::move(now);
+    });
+    Start();
+    const auto words = Board().words;
+    FindWord(words.front().word);
+    for (const auto& path : {SaveFolder(), folder.Path()}) {
+        std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    }
+    for (std::size_t index = 1; index < words.size(); ++index) {
+        if (index + 1 == words.size()) Tap("GotIt");
+        FindWord(words[index].word);
+    }
+
+    // The reward comes up while the notice is up, and stays beneath it until the notice is closed.
+    WaitUntil([] { return HasPopup("ProgressionToRewardsPopup") && HasPopup("MessagePopup"); });
+    Wait(1);
+    Shot("notice-over-reward");
+    EXPECT_EQ(GameState::Popups(), (std::vector<std::string>{"ProgressionToRewardsPopup", "MessagePopup"}));
+    EXPECT_TRUE(Shows(NotSaved));
+    EXPECT_FALSE(CanTap("Next"));
+    Tap("Close");
+    WaitUntil([] { return !HasPopup("MessagePopup"); });
+    Wait(0.5);
+    Shot("reward-after-notice");
+    Tap("Next");
+    WaitForLevel(2);
+    EXPECT_EQ(notices, 1);
+    EXPECT_GE(log.Take("Permission denied"), 1);
+    EXPECT_THAT(unseen, testing::IsEmpty());
+    for (const auto& path : {SaveFolder(), folder.Path()}) {
+        std::filesystem::permissions(path, std::filesystem::perms::owner_all);
+    }
 }
 
 TEST_F(SavingTest, WhicheverOperationOfTheEndOfABoardFailsThePlayerIsToldAndLosesNothing) {

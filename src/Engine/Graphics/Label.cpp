@@ -159,6 +159,17 @@ Quad Label::CharacterCorners(int index) const {
     return CornersAt(index, rect);
 }
 
+Rect Label::InkRect() const {
+    std::optional<Rect> ink;
+    for (int index = 0; index < CharacterCount(); ++index) {
+        if (!IsCharacterVisible(index)) continue;
+        for (const Vector2 corner : CharacterCorners(index)) {
+            ink = ink ? Rect{glm::min(ink->min, corner), glm::max(ink->max, corner)} : Rect{corner, corner};
+        }
+    }
+    return ink.value_or(Rect{});
+}
+
 Quad Label::CornersAt(int index, const Rect& rect) const {
     const TextLayout::Item& item = layout_.Items()[index];
     const Vector2 pen = PenOf(item, rect);

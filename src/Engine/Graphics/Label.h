@@ -69,6 +69,8 @@ public:
     bool IsCharacterVisible(int index) const;
     /// In the label's own space, before the modifier. Throws `OutOfRangeError`.
     Quad CharacterCorners(int index) const;
+    /// Around the corners of its visible characters, in its own space; empty when none shows.
+    Rect InkRect() const;
     /// The id of the link at the point.
     std::optional<std::string> LinkAt(Vector2 worldPoint) const;
 

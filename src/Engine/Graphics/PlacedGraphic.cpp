@@ -94,4 +94,23 @@ std::span<const PlacedGraphic> PlacedGraphic::All() {
     return all;
 }
 
+DrawPlace DrawPlace::Of(const SceneObject& object) {
+    std::vector<const SceneObject*> line;
+    for (const SceneObject* at = &object; at; at = at->Parent().Get()) line.push_back(at);
+
+    DrawPlace place;
+    bool underCanvas = false;
+    for (auto at = line.rbegin(); at != line.rend(); ++at) {
+        place.path.push_back((*at)->SiblingIndex());
+        const auto* canvas = (*at)->Peek<Canvas>();
+        if (!canvas) continue;
+        if (canvas->overrideSorting || !underCanvas) {
+            place.layer = canvas->sortingLayer;
+            place.order = canvas->sortingOrder;
+        }
+        underCanvas = true;
+    }
+    return place;
+}
+
 }  // namespace Vellamir::Engine

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <compare>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "Engine/Graphics/Canvas.h"
 #include "Engine/Graphics/Graphic.h"
@@ -28,6 +30,18 @@ struct PlacedGraphic {
 
     /// Every enabled graphic that no canvas hides, back to front. Valid until the next call, or change to the scene.
     static std::span<const PlacedGraphic> All();
+};
+
+/// Where an object stands among what is drawn: one that compares greater is drawn over it, and takes touches first.
+/// It goes by the same rules as `PlacedGraphic`, whether the object is in sight or not.
+struct DrawPlace {
+    SortingLayer layer = SortingLayer::Default;
+    int order = 0;
+    /// The sibling indices from the stage's root down to the object.
+    std::vector<int> path;
+
+    static DrawPlace Of(const SceneObject& object);
+    auto operator<=>(const DrawPlace&) const = default;
 };
 
 }  // namespace Vellamir::Engine

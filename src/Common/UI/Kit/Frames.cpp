@@ -7,6 +7,7 @@
 #include "Engine/Core/PerRun.h"
 #include "Engine/Graphics/Canvas.h"
 #include "Engine/Graphics/CanvasGroup.h"
+#include "Engine/Graphics/PlacedGraphic.h"
 #include "Engine/Graphics/Raycaster.h"
 #include "Engine/Layout/ContentSizeFitter.h"
 #include "Engine/Time/Time.h"
@@ -26,8 +27,9 @@ std::vector<Animator::Behaviour> Reports(UIState state) {
     return {AnimatedUIElement_SetCurrentState{state}};
 }
 
-/// What a popup frame shows over its backdrop. It steps out of sight while a popup made after it is up, so that only
-/// the top card, and only one close button, is ever seen; its backdrop stays and dims the screen further.
+/// What a popup frame shows over its backdrop. It steps out of sight while another popup that is open is drawn over
+/// it, whichever was made first, so that only the top card, and only one close button, is ever seen; its backdrop
+/// stays and dims the screen further. A card out of sight takes no touches.
 class StackedContent final : public Component {
 public:
     void OnCreated() override { Stack().emplace_back(this); }
@@ -36,15 +38,20 @@ public:
     }
 
     void OnLateFrame() override {
-        const auto& stack = Stack();
-        const auto self = std::ranges::find_if(stack, [this](const auto& other) { return other.Get() == this; });
-        const bool isCovered = std::any_of(std::next(self), stack.end(), [](const auto& later) {
-            const auto element = later ? later->Owner().template GetInParents<AnimatedUIElement>() : nullptr;
-            return element && element->TargetedState() == UITargetedState::Opened;
+        const auto popupOf = [](const StackedContent& content) {
+            return content.Owner().template GetInParents<AnimatedUIElement>();
+        };
+        const auto self = popupOf(*this);
+        if (!self) return;
+        const DrawPlace place = DrawPlace::Of(self->Owner());
+        const bool isCovered = std::ranges::any_of(Stack(), [&](const auto& other) {
+            const auto popup = other && other.Get() != this ? popupOf(*other) : nullptr;
+            return popup && popup->TargetedState() == UITargetedState::Opened && DrawPlace::Of(popup->Owner()) > place;
         });
         const float step = Time::UnscaledDelta() / Style::TransitionSeconds;
         CanvasGroup& group = *Get<CanvasGroup>();
         group.SetAlpha(std::clamp(group.Alpha() + (isCovered ? -step : step), 0.0F, 1.0F));
+        group.SetBlocksRaycasts(!isCovered);
     }
 
 private:

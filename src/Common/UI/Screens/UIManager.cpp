@@ -1,5 +1,6 @@
 #include "Common/UI/Screens/UIManager.h"
 
+#include <algorithm>
 #include <utility>
 
 #include <fmt/format.h>
@@ -10,6 +11,7 @@
 #include "Engine/Core/PerRun.h"
 #include "Engine/Graphics/Canvas.h"
 #include "Engine/Graphics/CanvasScaler.h"
+#include "Engine/Graphics/PlacedGraphic.h"
 #include "Engine/Graphics/Raycaster.h"
 #include "Engine/Graphics/RectMask.h"
 #include "Engine/Tasks/Waits.h"
@@ -97,6 +99,7 @@ std::vector<Handle<BasePopup>> UIManager::Popups() {
     for (const auto& child : Root()->Children()) {
         if (const auto popup = child->Get<BasePopup>()) popups.push_back(popup);
     }
+    std::ranges::sort(popups, {}, [](const auto& popup) { return DrawPlace::Of(popup->Owner()); });
     return popups;
 }
 

@@ -51,7 +51,7 @@ public:
         return *screen;
     }
 
-    /// The popups directly under the root, bottom first.
+    /// The popups directly under the root, in the order they are drawn: the last is on top, and takes the touches.
     static std::vector<Engine::Handle<BasePopup>> Popups();
 
     /// Where the `WorldRenderer` of `object` shows, from the middle of the root canvas; all zero without one, or
