@@ -1,5 +1,6 @@
 // What lies over the screen for a moment: toasts, bubbles, arrows and the tutorial's hand may cover their own parts and
-// what they point at, and no other text or control, whichever is drawn first. A popup over another must hide the
+// what they point at, and no other text or control, whichever is drawn first; an arrow leaves even the texts of what
+// it points at readable. A popup over another must hide the
 // controls of the one beneath that do what its own do, so that only one close button is ever in sight.
 
 #include <algorithm>
@@ -47,6 +48,8 @@ struct Overlay {
     /// The message of a hint that dims the screen and takes every touch is as a popup's card over it, and may cover
     /// what it dims.
     bool isChecked = true;
+    /// An arrow may lie on the control it points at, but must leave every text of it readable.
+    bool mayCoverTextsOfWhatItPointsAt = true;
 };
 
 /// Something drawn that an overlay must not cover.
@@ -106,7 +109,10 @@ Handle<SceneObject> ControlAt(Vector2 tip) {
 }
 
 Overlay Arrow(SceneObject& arrow) {
-    return {"arrow", arrow, {ControlAt(arrow.WorldPosition())}, {}};
+    return {.kind = "arrow",
+            .object = arrow,
+            .pointsAt = {ControlAt(arrow.WorldPosition())},
+            .mayCoverTextsOfWhatItPointsAt = false};
 }
 
 std::vector<Overlay> FindOverlays() {
@@ -235,7 +241,10 @@ std::vector<std::string> GameState::Overlaps() {
             continue;
         }
         for (const Element& element : elements) {
-            if (element.object->IsWithin(*overlay.object) || IsWithinAny(*element.object, overlay.pointsAt)) continue;
+            if (element.object->IsWithin(*overlay.object)) continue;
+            const bool isText = element.name.starts_with('"');
+            if (IsWithinAny(*element.object, overlay.pointsAt) && (!isText || overlay.mayCoverTextsOfWhatItPointsAt))
+                continue;
             if (IsBeneathAPopupOver(area, element, backdrops)) continue;
             // A touch of the edges is not a cover.
             if (drawn.Intersection(element.bounds).Grown(Vector2(-1)).IsEmpty()) continue;

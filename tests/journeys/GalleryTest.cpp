@@ -331,8 +331,10 @@ TEST_P(GalleryTest, TheMissions) {
 
 TEST_P(GalleryTest, TheDailyChallenge) {
     StartWithAStar(10);
-    // The first visit points at the button to play.
+    // The menu points at the challenge, and its first visit at the button to play.
     UserDatas::SetDailyFTUEState(GameModesFTUEState::TODO);
+    Restart();
+    See("menu-daily-pointer", 1.5);
     Tap("DailyChallenge");
     WaitForScreen("DailyChallengeScreen");
     See("daily", 1);

@@ -1,5 +1,7 @@
 #include "WordSearch/Tutorial/FTUEPopup.h"
 
+#include <algorithm>
+#include <array>
 #include <utility>
 
 #include "Common/UI/Kit/Kit.h"
@@ -34,8 +36,7 @@ void FTUEPopup::Init(const std::string& message, Button& target, int backgroundL
     }
     HighlightTools::ShowUIElement(*arrow, aboveBackground);
     HighlightTools::ShowUIElement(target.Owner(), aboveBackground);
-    PlaceArrow();
-    HintKit::SetArrowSide(*arrow, IsFreeBeyondTarget() ? HintKit::ArrowSide::Outside : HintKit::ArrowSide::Inside);
+    ChooseArrowPlace();
     PlaceText();
 
     target.Clicked.Subscribe(this, &FTUEPopup::Close);
@@ -58,6 +59,26 @@ void FTUEPopup::OnLateFrame() {
     PlaceText();
 }
 
+void FTUEPopup::ChooseArrowPlace() {
+    using HintKit::ArrowSide;
+    // Beyond the middle of the edge where there is room; else on the target, where it holds no text.
+    constexpr std::array<std::pair<ArrowSide, float>, 6> Places{{{ArrowSide::Outside, 0.5F},
+                                                                 {ArrowSide::Inside, 0.5F},
+                                                                 {ArrowSide::Inside, 0.15F},
+                                                                 {ArrowSide::Inside, 0.85F},
+                                                                 {ArrowSide::Inside, 0.3F},
+                                                                 {ArrowSide::Inside, 0.7F}}};
+    const auto fits = std::ranges::find_if(Places, [this](const auto& place) {
+        along_ = place.second;
+        PlaceArrow();
+        return CoversNothingOnItsWay(place.first);
+    });
+    const auto [side, along] = fits == Places.end() ? Places[1] : *fits;
+    along_ = along;
+    PlaceArrow();
+    HintKit::SetArrowSide(*arrow, side);
+}
+
 void FTUEPopup::PlaceArrow() {
     const SceneObject& target = target_->Owner();
     const auto pointAt = [&](Vector2 edge, float degrees) {
@@ -65,28 +86,30 @@ void FTUEPopup::PlaceArrow() {
         arrow->SetRotation(degrees);
     };
     switch (arrowPosition_) {
-        case ArrowPosition::Top: return pointAt(Anchor::Top, 0);
-        case ArrowPosition::Bottom: return pointAt(Anchor::Bottom, 180);
-        case ArrowPosition::Left: return pointAt(Anchor::Left, 90);
-        case ArrowPosition::Right: return pointAt(Anchor::Right, -90);
+        case ArrowPosition::Top: return pointAt({along_, 1}, 0);
+        case ArrowPosition::Bottom: return pointAt({along_, 0}, 180);
+        case ArrowPosition::Left: return pointAt({0, along_}, 90);
+        case ArrowPosition::Right: return pointAt({1, along_}, -90);
     }
     arrow->SetWorldPosition(target.WorldPosition());
 }
 
-bool FTUEPopup::IsFreeBeyondTarget() const {
+bool FTUEPopup::CoversNothingOnItsWay(HintKit::ArrowSide side) const {
     const SceneObject& target = target_->Owner();
-    const Rect room = arrow->LocalToWorld().Bounds(HintKit::OutsideArrowRoom());
-    // Its own parts, the target's and what holds the target may lie there.
-    const auto isInTheWay = [&](const SceneObject& object) {
-        return !object.IsWithin(Owner()) && !object.IsWithin(target) && !target.IsWithin(object) &&
-               !object.WorldBounds().Intersection(room).IsEmpty();
+    const Rect room = arrow->LocalToWorld().Bounds(HintKit::ArrowRoom(side));
+    const auto isInTheWay = [&](const SceneObject& object, Rect bounds) {
+        return !object.IsWithin(Owner()) && !bounds.Intersection(room).IsEmpty();
     };
+    // No text at all, the target's own included, by where its letters are.
     for (const auto& label : VisibleLabels()) {
-        if (isInTheWay(label->Owner())) return false;
+        if (isInTheWay(label->Owner(), label->Owner().LocalToWorld().Bounds(label->InkRect()))) return false;
     }
+    // No control but the target, its parts and what holds it.
     for (const auto& root : Stage::Current().Roots()) {
         for (const auto& control : root->GetAllInChildren<Selectable>()) {
-            if (control->Owner().IsActiveInScene() && isInTheWay(control->Owner())) return false;
+            const SceneObject& object = control->Owner();
+            if (!object.IsActiveInScene() || object.IsWithin(target) || target.IsWithin(object)) continue;
+            if (isInTheWay(object, object.WorldBounds())) return false;
         }
     }
     return true;

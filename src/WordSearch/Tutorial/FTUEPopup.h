@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Engine/Scene/Component.h"
+#include "WordSearch/Tutorial/HintKit.h"
 
 namespace Vellamir::Engine {
 class Button;
@@ -36,13 +37,17 @@ public:
 private:
     void OnLateFrame() override;
 
+    /// Picks where along the target's edge, and on which side of it, the arrow lies, so that it covers no text at
+    /// all and no control but the target.
+    void ChooseArrowPlace();
     void PlaceArrow();
     void PlaceText();
-    /// Whether an arrow outside the target's edge would cover nothing else.
-    bool IsFreeBeyondTarget() const;
+    bool CoversNothingOnItsWay(HintKit::ArrowSide side) const;
 
     Engine::Handle<Engine::Button> target_;
     ArrowPosition arrowPosition_ = ArrowPosition::Top;
+    /// From one end of the edge to the other.
+    float along_ = 0.5F;
     TextPosition textPosition_ = TextPosition::Follow;
     /// The bubble's anchored position at `Init`.
     Engine::Vector2 textOffset_{};

@@ -98,7 +98,8 @@ void SetArrowSide(SceneObject& arrow, ArrowSide side) {
     arrow.Find("Inside")->SetActive(side == ArrowSide::Inside);
 }
 
-Rect OutsideArrowRoom() {
+Rect ArrowRoom(ArrowSide side) {
+    if (side == ArrowSide::Inside) return {{-ArrowSize / 2, -InsideGap - ArrowSize - Bob}, {ArrowSize / 2, -InsideGap}};
     return {{-ArrowSize / 2, OutsideGap}, {ArrowSize / 2, OutsideGap + ArrowSize + Bob}};
 }
 

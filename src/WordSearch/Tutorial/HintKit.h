@@ -33,7 +33,7 @@ enum class ArrowSide {
 /// An arrow that nudges what it points at: it bobs towards it twice, then rests for a few seconds, and again.
 Engine::SceneObject& Arrow(Engine::SceneObject& parent, ArrowSide side = ArrowSide::Outside);
 void SetArrowSide(Engine::SceneObject& arrow, ArrowSide side);
-/// What an arrow that lies outside takes, bobbing included, in its own space.
-Engine::Rect OutsideArrowRoom();
+/// What an arrow on that side takes, bobbing included, in its own space.
+Engine::Rect ArrowRoom(ArrowSide side);
 
 }  // namespace Vellamir::WordSearch::HintKit
