@@ -55,8 +55,8 @@ public:
 
     /// The standard form, [-][d.]hh:mm:ss[.fffffff].
     std::string ToString() const;
-    /// `pattern` holds runs of d, h, m, s and f, as in "hh\:mm\:ss"; a backslash or quotes make text literal. It shows
-    /// no sign. Empty or "c" is the standard form.
+    /// `pattern` holds runs of d, h, m, s and f, as in "hh\:mm\:ss"; a backslash or quotes make text literal, and "%"
+    /// before a letter makes it a run of one ("%d"). It shows no sign. Empty or "c" is the standard form.
     std::string ToString(std::string_view pattern) const;
 
     /// Reads [-]d, [-][d.]hh:mm[:ss[.fffffff]] and [-]d:hh:mm:ss[.fffffff], with blanks around.

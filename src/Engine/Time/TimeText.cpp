@@ -13,22 +13,29 @@ namespace {
 
 constexpr std::size_t FractionDigits = 7;
 
-}  // namespace
+using Writer = std::function<void(std::string&, char, std::size_t)>;
 
-std::string Expand(std::string_view pattern, std::string_view letters,
-                   const std::function<void(std::string&, char, std::size_t)>& write) {
-    std::string text;
+void ExpandInto(std::string& text, std::string_view pattern, std::string_view whole, std::string_view letters,
+                const Writer& write) {
     for (std::string_view rest = pattern; !rest.empty();) {
         const char first = rest.front();
         std::size_t length = 1;
         if (first == '\\') {
-            if (rest.size() < 2) throw FormatError(fmt::format("The pattern \"{}\" ends in a backslash", pattern));
+            if (rest.size() < 2) throw FormatError(fmt::format("The pattern \"{}\" ends in a backslash", whole));
             text += rest[length++];
         } else if (first == '\'' || first == '"') {
             const std::size_t close = rest.find(first, 1);
-            if (close == rest.npos) throw FormatError(fmt::format("The pattern \"{}\" leaves a quote open", pattern));
+            if (close == rest.npos) throw FormatError(fmt::format("The pattern \"{}\" leaves a quote open", whole));
             text += rest.substr(1, close - 1);
             length = close + 1;
+        } else if (first == '%') {
+            // "%d" reads as the lone "d", which is how a pattern of a single letter is written; it ends the run there,
+            // so "%dd" is "d" twice.
+            if (rest.size() < 2 || rest[1] == '%') {
+                throw FormatError(fmt::format("The pattern \"{}\" has a % that marks nothing", whole));
+            }
+            ExpandInto(text, rest.substr(1, 1), whole, letters, write);
+            length = 2;
         } else if (letters.find(first) != letters.npos) {
             length = std::min(rest.find_first_not_of(first), rest.size());
             write(text, first, length);
@@ -37,6 +44,13 @@ std::string Expand(std::string_view pattern, std::string_view letters,
         }
         rest.remove_prefix(length);
     }
+}
+
+}  // namespace
+
+std::string Expand(std::string_view pattern, std::string_view letters, const Writer& write) {
+    std::string text;
+    ExpandInto(text, pattern, pattern, letters, write);
     return text;
 }
 

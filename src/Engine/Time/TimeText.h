@@ -9,7 +9,8 @@
 /// What the text forms of `TimeSpan` and `DateTime` share.
 namespace Vellamir::Engine::TimeText {
 
-/// Copies `pattern`, handing each run of one of `letters` to `write` instead, unless it is escaped or quoted.
+/// Copies `pattern`, handing each run of one of `letters` to `write` instead, unless it is escaped or quoted. A "%"
+/// marks the one character after it as a pattern of its own, so "%d" is a lone "d"; "%" is not written.
 std::string Expand(std::string_view pattern, std::string_view letters,
                    const std::function<void(std::string& text, char letter, std::size_t count)>& write);
 

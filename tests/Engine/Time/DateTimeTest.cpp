@@ -1,4 +1,5 @@
 #include "Engine/Core/Error.h"
+#include "Engine/Text/Format.h"
 #include "Engine/Time/DateTime.h"
 #include "Support/EngineTest.h"
 #include "Support/TimeZone.h"
@@ -24,6 +25,26 @@ TEST(TimeSpanTest, ReadsAndWritesTheStandardForms) {
     EXPECT_EQ(TimeSpan::MinValue().ToString(), "-10675199.02:48:05.4775808");
 }
 
+TEST(TimeSpanTest, WritesCustomPatterns) {
+    const TimeSpan time(13, 4, 32, 4, 215);
+    for (const auto& [pattern, text] : Texts{{R"(dd\D\ hh\:mm\:ss)", "13D 04:32:04"},
+                                             {"%d", "13"},
+                                             {"%h", "4"},
+                                             {"%m", "32"},
+                                             {"%s", "4"},
+                                             {"%f", "2"},
+                                             {"ddd fff", "013 215"},
+                                             {"%d'd '%h'h'", "13d 4h"},
+                                             {"%hh", "44"},
+                                             {R"(\%d)", "%13"},
+                                             {"'%'d", "%13"}}) {
+        EXPECT_EQ(Format("{0:" + pattern + "}", time), text) << pattern;
+    }
+    for (const char* pattern : {"%", "d%", "%%d", "%\\", "%'"}) {
+        EXPECT_THROW(time.ToString(pattern), FormatError) << pattern;
+    }
+}
+
 TEST(TimeSpanTest, RefusesWhatDoesNotFit) {
     EXPECT_THROW(TimeSpan::FromSeconds(NAN), OutOfRangeError);
     EXPECT_THROW(TimeSpan::FromDays(1e9), OutOfRangeError);
@@ -35,6 +56,7 @@ TEST_F(DateTimeTest, CoversTheCalendarAndNothingElse) {
     EXPECT_EQ(DateTime::MinValue().ToString("o"), "0001-01-01T00:00:00.0000000");
     EXPECT_EQ(DateTime::MaxValue().ToString("o"), "9999-12-31T23:59:59.9999999");
     EXPECT_EQ(DateTime(2024, 2, 28).AddDays(2).ToString("dddd d MMMM yy, h tt"), "Friday 1 March 24, 12 AM");
+    EXPECT_EQ(DateTime(2024, 3, 5, 8, 0, 7).ToString("%s"), "7") << "not the sortable form";
     EXPECT_EQ(DateTime(2024, 12, 31).DayOfYear(), 366);
     EXPECT_THROW(DateTime(2023, 2, 29), OutOfRangeError);
     EXPECT_THROW(DateTime(2023, 257, 1), OutOfRangeError);
