@@ -39,11 +39,13 @@ TEST(WindowGeometryTest, ReadsWhatItWroteAndNothingFromADamagedFile) {
     const auto file = folder.Path() / "window.json";
     EXPECT_EQ(WindowGeometry::Load(file), std::nullopt) << "a missing file";
 
-    for (const WindowGeometry geometry : {WindowGeometry{{{-1920, 30}, {700, 1200}}, true},
+    for (const WindowGeometry geometry : {WindowGeometry{{{-1920, 30}, {700, 1200}}, true, {2, 25}},
                                           WindowGeometry{{{2147483000, 0}, {2147483647, 1}}, false}}) {
         geometry.Save(file);
         EXPECT_EQ(WindowGeometry::Load(file), geometry);
     }
+    Write(file, "{\"x\": 10, \"y\": 20, \"width\": 600, \"height\": 800, \"maximised\": false}");
+    EXPECT_EQ(WindowGeometry::Load(file), (WindowGeometry{{{10, 20}, {600, 800}}})) << "a file without the frame";
 
     for (const char* damaged : {
              "",
@@ -55,6 +57,7 @@ TEST(WindowGeometryTest, ReadsWhatItWroteAndNothingFromADamagedFile) {
              "{\"x\": 10, \"y\": 20, \"width\": 4294967896, \"height\": 800, \"maximised\": false}",
              "{\"x\": -4294967296, \"y\": 20, \"width\": 600, \"height\": 800, \"maximised\": false}",
              "{\"x\": 10, \"y\": 20, \"width\": 600, \"height\": 800, \"maximised\": 0}",
+             "{\"x\": 10, \"y\": 20, \"width\": 600, \"height\": 800, \"maximised\": false, \"frameWidth\": 2}",
          }) {
         Write(file, damaged);
         EXPECT_EQ(WindowGeometry::Load(file), std::nullopt) << damaged;
@@ -62,23 +65,49 @@ TEST(WindowGeometryTest, ReadsWhatItWroteAndNothingFromADamagedFile) {
     }
 }
 
-TEST(WindowGeometryTest, FitsOnlyWholeOnOneDisplayAndNoSmallerThanTheMinimum) {
+TEST(WindowGeometryTest, ComesWholeOntoTheDisplayItOverlapsMostOrOntoNone) {
     // A display to the left of the main one, as when a second screen stands there.
     const std::vector<ScreenArea> displays{{{0, 0}, {1280, 1024}}, {{-1920, 0}, {1920, 1080}}};
+    const Vector2Int frame{2, 25};
     const struct {
-        ScreenArea area;
-        bool fits;
+        WindowGeometry saved;
+        std::optional<ScreenArea> placed;
     } cases[] = {
-        {{{100, 50}, {600, 800}}, true},    {{{0, 0}, {1280, 1024}}, true},
-        {{{-1900, 10}, {700, 1000}}, true}, {{{700, 50}, {600, 800}}, false},
-        {{{-300, 50}, {600, 800}}, false},  {{{100, 50}, {600, 1100}}, false},
-        {{{3000, 50}, {600, 800}}, false},  {{{100, 50}, {200, 800}}, false},
-        {{{100, 50}, {0, 0}}, false},       {{{2147483000, 0}, {2147483647, 1024}}, false},
+        {{{{100, 50}, {600, 800}}}, {{{100, 50}, {600, 800}}}},
+        {{{{0, 0}, {1280, 1024}}}, {{{0, 0}, {1280, 1024}}}},
+        {{{{-1900, 10}, {700, 1000}}}, {{{-1900, 10}, {700, 1000}}}},
+        // Partly off at each edge.
+        {{{{700, 50}, {600, 800}}}, {{{680, 50}, {600, 800}}}},
+        {{{{-2000, 50}, {600, 800}}}, {{{-1920, 50}, {600, 800}}}},
+        {{{{100, -30}, {600, 800}}}, {{{100, 0}, {600, 800}}}},
+        {{{{100, 234}, {600, 800}}, true}, {{{100, 224}, {600, 800}}}},
+        {{{{100, 234}, {600, 800}}, false, frame}, {{{100, 199}, {600, 800}}}},
+        // Across two displays.
+        {{{{-400, 50}, {600, 800}}}, {{{-600, 50}, {600, 800}}}},
+        {{{{-200, 50}, {600, 800}}}, {{{0, 50}, {600, 800}}}},
+        {{{{-300, 50}, {600, 800}}}, {{{0, 50}, {600, 800}}}},
+        // Larger than the display, or smaller than the least size.
+        {{{{100, 50}, {600, 1100}}}, {{{100, 0}, {600, 1024}}}},
+        {{{{100, 50}, {600, 1100}}, false, frame}, {{{100, 0}, {600, 999}}}},
+        {{{{-100, -100}, {1500, 1200}}}, {{{0, 0}, {1280, 1024}}}},
+        {{{{100, 50}, {200, 800}}}, {{{100, 50}, {216, 800}}}},
+        // On no display.
+        {{{{3000, 50}, {600, 800}}}, std::nullopt},
+        {{{{1280, 50}, {600, 800}}}, std::nullopt},
+        {{{{100, 50}, {0, 0}}}, std::nullopt},
+        {{{{100, 50}, {-600, 800}}}, std::nullopt},
+        {{{{2147483000, 0}, {2147483647, 1024}}}, std::nullopt},
     };
-    for (const auto& [area, fits] : cases) {
-        EXPECT_EQ(WindowGeometry{area}.Fits(displays, MinimumSize), fits) << testing::PrintToString(area);
+    for (const auto& [saved, placed] : cases) {
+        const std::optional<WindowGeometry> got = saved.PlacedOn(displays, MinimumSize);
+        const auto what = testing::PrintToString(saved.area);
+        ASSERT_EQ(got.has_value(), placed.has_value()) << what;
+        if (!got) continue;
+        EXPECT_EQ(got->area, placed) << what;
+        EXPECT_EQ(got->maximised, saved.maximised) << what;
+        EXPECT_EQ(got->frame, saved.frame) << what;
     }
-    EXPECT_FALSE(WindowGeometry{displays.front()}.Fits({}, MinimumSize)) << "with no display";
+    EXPECT_EQ(WindowGeometry{displays.front()}.PlacedOn({}, MinimumSize), std::nullopt) << "with no display";
 }
 
 bool Eventually(const std::function<bool()>& holds, std::chrono::seconds patience = 30s) {
@@ -159,12 +188,37 @@ TEST(WindowGeometryTest, OpensWhereItWasClosedUnlessTheFileIsDamagedOrFitsNoDisp
     }
 
     for (const char* kept : {"{\"x\": 40, \"y\": 30, \"width\": 600, \"height\": 800, \"maximised\": tru",
-                             "{\"x\": 1000, \"y\": 30, \"width\": 600, \"height\": 800, \"maximised\": false}"}) {
+                             "{\"x\": 3000, \"y\": 30, \"width\": 600, \"height\": 800, \"maximised\": false}"}) {
         Write(file, kept);
         Open(display, file, [&](const Window& window) { EXPECT_EQ(Settled(window), usual) << kept; });
         EXPECT_EQ(log.Take(file.string()), 1) << "one line says why";
         EXPECT_NE(WindowGeometry::Load(file), std::nullopt) << "the file is mended after " << kept;
     }
+}
+
+TEST(WindowGeometryTest, ClosedPartlyOffTheScreenOpensAtItsSizeWholeOnIt) {
+    const Testing::TestLog log;
+    const Testing::TempFolder folder;
+    const Display display;
+    const auto file = folder.Path() / "window.json";
+    SDL_Rect screen{};
+    ASSERT_EQ(SDL_GetDisplayBounds(0, &screen), 0);
+
+    ScreenArea closed;
+    Open(display, file, [&](const Window& window) { closed = Resize(window, {600, 800}, {40, screen.h - 790}); });
+    ASSERT_GT(closed.position.y + closed.size.y, screen.h) << "the bottom edge was below the screen";
+
+    Open(display, file, [&](const Window& window) {
+        const ScreenArea opened = Settled(window);
+        int top = 0;
+        int bottom = 0;
+        SDL_GetWindowBordersSize(window.Native(), &top, nullptr, &bottom, nullptr);
+        // Its size, moved up only as far as it takes to bring the frame's bottom onto the screen.
+        const ScreenArea wanted{{closed.position.x, screen.h - bottom - closed.size.y}, closed.size};
+        EXPECT_EQ(opened, wanted);
+        EXPECT_GE(opened.position.y - top, 0) << "the title bar is in sight";
+        EXPECT_FALSE(IsMaximised(window));
+    });
 }
 
 TEST(WindowGeometryTest, OpensMaximisedWhenClosedSoAndGoesBackToWhereItWasBefore) {

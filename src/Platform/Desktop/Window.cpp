@@ -49,11 +49,16 @@ ScreenArea AreaOf(SDL_Window* window) {
     return area;
 }
 
-/// How far the inside of the window is from the corner of its frame. A window manager places a new window by that
-/// corner, and tells where it is only some time after the window has appeared, and anew when it maximises it.
-Vector2Int FrameOf(SDL_Window* window) {
-    Vector2Int frame{};
-    return SDL_GetWindowBordersSize(window, &frame.y, &frame.x, nullptr, nullptr) == 0 ? frame : Vector2Int{};
+/// How far the inside of the window is from the corner of its frame, and how much the frame adds to its size. A window
+/// manager places a new window by that corner, and tells where it is only some time after the window has appeared,
+/// and anew when it maximises it.
+WindowFrame FrameOf(SDL_Window* window) {
+    int top = 0;
+    int left = 0;
+    int bottom = 0;
+    int right = 0;
+    if (SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) != 0) return {};
+    return {.corner = {left, top}, .size = {left + right, top + bottom}};
 }
 
 bool IsNormal(SDL_Window* window) {
@@ -70,13 +75,14 @@ std::vector<ScreenArea> Displays() {
     return displays;
 }
 
-/// What the file says, unless it is damaged or no display has room for it any more.
+/// What the file says, brought whole onto a display, unless the file is damaged or the place is on none any more.
 std::optional<WindowGeometry> Saved(const std::filesystem::path& file) {
     if (file.empty()) return std::nullopt;
-    auto saved = WindowGeometry::Load(file);
-    if (!saved || saved->Fits(Displays(), MinimumSize)) return saved;
-    Engine::EngineLog::Info(fmt::format("The window's last place fits on no display: {}", file.string()));
-    return std::nullopt;
+    const auto saved = WindowGeometry::Load(file);
+    if (!saved) return std::nullopt;
+    auto placed = saved->PlacedOn(Displays(), MinimumSize);
+    if (!placed) Engine::EngineLog::Info(fmt::format("The window's last place is on no display: {}", file.string()));
+    return placed;
 }
 
 }  // namespace
@@ -117,6 +123,8 @@ Window::Window(const Display& /*display*/, const std::string& title, std::filesy
 
     if (geometryFile_.empty()) return;
     asked_ = saved ? saved->area : AreaOf(window_);
+    // Until the window is seen unmaximised, which tells its frame anew.
+    if (saved) frame_.size = saved->frame;
     SDL_AddEventWatch(&Window::Follow, this);
 }
 
@@ -154,8 +162,8 @@ void Window::Remember() {
     const bool maximised = (SDL_GetWindowFlags(window_) & SDL_WINDOW_MAXIMIZED) != 0;
     if (IsNormal(window_)) frame_ = FrameOf(window_);
     try {
-        const ScreenArea area = normal_ ? ScreenArea{normal_->position - frame_, normal_->size} : asked_;
-        WindowGeometry{.area = area, .maximised = maximised}.Save(geometryFile_);
+        const ScreenArea area = normal_ ? ScreenArea{normal_->position - frame_.corner, normal_->size} : asked_;
+        WindowGeometry{.area = area, .maximised = maximised, .frame = frame_.size}.Save(geometryFile_);
     } catch (const Engine::IoError& error) {
         // Only the log is told: the next launch opens at the usual place, and a folder that refuses this refuses
         // the progress too, which the quit tells in one line of its own.

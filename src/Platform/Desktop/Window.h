@@ -22,11 +22,19 @@ public:
     Display& operator=(const Display&) = delete;
 };
 
+/// What a window manager draws around the inside of a window.
+struct WindowFrame {
+    /// From the corner of the frame to the inside.
+    Engine::Vector2Int corner{};
+    /// How much wider and taller the frame makes the window.
+    Engine::Vector2Int size{};
+};
+
 /// The game's window: upright at first, as tall as the display comfortably allows, and resizable.
 class Window {
 public:
-    /// With a geometry file, the window opens where that file says, if that still fits on a display, and the file
-    /// keeps where the window was when it goes.
+    /// With a geometry file, the window opens where that file says, moved whole onto the display that it overlaps
+    /// most, and the file keeps where the window was when it goes.
     Window(const Display& display, const std::string& title, std::filesystem::path geometryFile = {});
     ~Window();
     Window(const Window&) = delete;
@@ -56,8 +64,8 @@ private:
     /// Where its inside was last seen, when it was neither maximised nor minimised, and where before that.
     std::optional<ScreenArea> normal_;
     std::optional<ScreenArea> beforeNormal_;
-    /// From the corner of its frame to the inside, as last seen then.
-    Engine::Vector2Int frame_{};
+    /// Its frame, as last seen then.
+    WindowFrame frame_;
 };
 
 }  // namespace Vellamir::Platform
