@@ -168,7 +168,7 @@ ScreenArea Resize(const Window& window, Vector2Int size, Vector2Int position) {
 
 // With a window manager, the window is placed by its frame but tells where its inside is: what comes back must be the
 // inside, every time.
-TEST(WindowGeometryTest, OpensWhereItWasClosedUnlessTheFileIsDamagedOrFitsNoDisplay) {
+TEST(WindowGeometryTest, OpensWhereItWasClosedUnlessTheFileIsDamagedOrThePlaceIsOnNoDisplay) {
     Testing::TestLog log;
     const Testing::TempFolder folder;
     const Display display;
