@@ -1,6 +1,5 @@
 #include "WordSearch/Game/WordList/MysteryWordListItem.h"
 
-#include "Engine/Graphics/Label.h"
 #include "Engine/Text/Unicode.h"
 #include "WordSearch/Game/GameSettings.h"
 
@@ -12,8 +11,7 @@ Engine::Task<> MysteryWordListItem::SetWordFound(float duration, std::string /*p
 }
 
 void MysteryWordListItem::UpdateSpecialWord() {
-    KeepWidth();
-    wordText->SetText(MaskedWord(Engine::Unicode::Encode(GameSettings::MysteryCharacter())));
+    ShowMasked(MaskedWord(Engine::Unicode::Encode(GameSettings::MysteryCharacter())));
 }
 
 }  // namespace Vellamir::WordSearch

@@ -1,7 +1,5 @@
 #include "WordSearch/Game/WordList/SecretWordListItem.h"
 
-#include "Engine/Graphics/Label.h"
-
 namespace Vellamir::WordSearch {
 
 Engine::Task<> SecretWordListItem::SetWordFound(float duration, std::string /*prefix*/) {
@@ -10,7 +8,7 @@ Engine::Task<> SecretWordListItem::SetWordFound(float duration, std::string /*pr
 }
 
 void SecretWordListItem::UpdateSpecialWord() {
-    wordText->SetText(MaskedWord("<sprite index=0>"));
+    ShowMasked(MaskedWord("<sprite index=0>"));
 }
 
 }  // namespace Vellamir::WordSearch

@@ -65,16 +65,15 @@ void WordList::Setup(std::shared_ptr<BoardManager> board) {
     if (GameSettings::CollectionFeatureEnabled()) AddItems(WordType::Star, starWordListItemPool_);
 
     Shuffle();
+    // A masked word may be wider than the word, so the size is fitted to what the list shows.
+    UpdateSpecialWords();
     ApplyMaxFontSize();
     PlayAppearing();
 }
 
 void WordList::SetupForOneWordAtTimeMode(const BoardManager& board) {
     // The search would measure the one word left on show, and then overwrite its size.
-    if (fontFitting_.IsRunning()) {
-        fontFitting_.Stop();
-        UpdateSpecialWords();
-    }
+    fontFitting_.Stop();
 
     oneWordAtATimePanel->SetActive(true);
     oneWordAtATimeCounterText->SetText(fmt::format("{}/{}", board.GetFoundWordsAmount(), board.GetWordAmount()));
@@ -225,7 +224,6 @@ Routine WordList::FitFont() {
         }
         SetFontSize(fitting);
     }
-    UpdateSpecialWords();
 }
 
 }  // namespace Vellamir::WordSearch

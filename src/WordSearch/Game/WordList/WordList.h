@@ -79,9 +79,10 @@ public:
 
     void SetFontSize(float size);
     bool FontSizeIsTooTaller() const;
-    /// Searches for the size over the next few frames, then masks the special words.
+    /// Searches for the size over the next few frames.
     void ApplyMaxFontSize();
     int GetNIterationToReachFontSizePrecision() const;
+    /// Masks the special words that are still to find.
     void UpdateSpecialWords();
 
 private:

@@ -93,6 +93,13 @@ void WordListItem::KeepWidth() {
     if (auto& width = KeptWidth(*wordText); !width) width = wordText->PreferredWidth();
 }
 
+void WordListItem::ShowMasked(const std::string& text) {
+    wordText->SetText(Word());
+    const float plain = wordText->PreferredWidth();
+    wordText->SetText(text);
+    KeptWidth(*wordText) = std::max(plain, wordText->PreferredWidth());
+}
+
 void WordListItem::StopTweens() {
     Tween::KillAll(*wordText);
     Tween::KillAll(*hintHighlight);

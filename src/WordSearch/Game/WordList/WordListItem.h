@@ -51,6 +51,9 @@ protected:
     std::string MaskedWord(std::string_view mask) const;
     /// Keeps the present width whatever the text becomes, so that the list does not reflow.
     void KeepWidth();
+    /// Shows `text` in place of the word, in a box wide enough for either: the list is fitted to the masks, and
+    /// neither they nor the word revealed in their place later may reflow it.
+    void ShowMasked(const std::string& text);
 
 private:
     void StopTweens();
