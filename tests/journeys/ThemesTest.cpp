@@ -1,10 +1,14 @@
 #include "Common/System/IntExtension.h"
 #include "Common/UI/Screens/UIManager.h"
+#include "Engine/Graphics/Image.h"
+#include "Engine/Graphics/Label.h"
 #include "WordSearch/Game/Consumables.h"
 #include "WordSearch/Game/UserDatas.h"
 #include "WordSearch/Genius/GeniusScreen.h"
+#include "WordSearch/Themes/ThemeButton.h"
 #include "WordSearch/Themes/ThemesList.h"
 #include "WordSearch/Themes/ThemesScreen.h"
+#include "WordSearch/UI/Menu/MenuScreen.h"
 #include "journeys/JourneyTest.h"
 
 namespace Vellamir::Testing {
@@ -110,12 +114,73 @@ TEST_F(ThemesTest, APurchaseThatTheBalanceNoLongerCoversIsRefused) {
     EXPECT_EQ(Amount("Coin"), 149);
 }
 
+struct LockedTile {
+    const char* mode;
+    const char* theme;
+    const char* price;
+    /// A tile of the themes screen keeps its progression and reward in sight; one of the genius screen shows the lock.
+    bool progression;
+};
+
+class LockedTileTest : public ThemesTest, public testing::WithParamInterface<LockedTile> {
+protected:
+    static const ThemeButton& TileOf(const std::string& theme) {
+        const Engine::SceneObject& screen = UIManager::GetScreen<Common::BaseScreen>().Owner();
+        const auto& list = *screen.GetInChildren<ThemesList>();
+        return *list.themeButtonsContainer->Find("Theme " + theme)->Get<ThemeButton>();
+    }
+};
+
+TEST_P(LockedTileTest, ShowsItsPriceAndItsScreensParts) {
+    const auto [mode, theme, price, progression] = GetParam();
+    SetLanguage("fr");
+    Open(mode, 31);
+    ScrollToTile(std::string("Theme ") + theme);
+    Shot(std::string("locked-") + mode);
+    const ThemeButton& tile = TileOf(theme);
+    const std::string text = GameState::FindButton(std::string("Theme ") + theme).value().text;
+
+    EXPECT_TRUE(tile.priceTag->IsActiveInScene());
+    EXPECT_THAT(text, testing::HasSubstr(price));
+    EXPECT_FLOAT_EQ(tile.titleText->Alpha(), 0.7F);
+    EXPECT_EQ(tile.progression->IsActiveInScene(), progression);
+    EXPECT_EQ(tile.rewardIndicator->IsActiveInScene(), progression);
+    EXPECT_EQ(tile.lockContainer->IsActiveInScene(), !progression);
+    EXPECT_FALSE(tile.scoring->IsActiveInScene());
+    if (progression) {
+        EXPECT_THAT(text, testing::HasSubstr("0/5"));
+        EXPECT_EQ(tile.rewardAmount->GetColor(), Engine::Color::Hex(0x4D617F));
+        EXPECT_TRUE(tile.rewardBackgroundLocked->IsActiveAndEnabled());
+        EXPECT_FALSE(tile.rewardBackground->IsActiveAndEnabled());
+    }
+
+    // Once open, only the themes screen's parts are left.
+    UserDatas::SetLevel(200);
+    Consumables::SetAmount(Consumable::Coin, 5000);
+    UserDatas::SetPurchasedThemes({theme});
+    UIManager::SetScreen<MenuScreen>();
+    WaitForScreen("MenuScreen");
+    Tap(mode);
+    WaitForScreen(std::string(mode) + "Screen");
+    const ThemeButton& open = TileOf(theme);
+    EXPECT_FALSE(open.priceTag->IsActiveInScene());
+    EXPECT_FALSE(open.lockContainer->IsActiveInScene());
+    EXPECT_EQ(open.progression->IsActiveInScene(), progression);
+    EXPECT_EQ(open.scoring->IsActiveInScene(), !progression);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tiles, LockedTileTest,
+                         testing::Values(LockedTile{"Themes", "home", "Niveau 35", true},
+                                         LockedTile{"Themes", "school", "150", true},
+                                         LockedTile{"Genius", "home", "Niveau 35", false},
+                                         LockedTile{"Genius", "school", "150", false}),
+                         [](const auto& test) { return std::string(test.param.mode) + "_" + test.param.theme; });
+
 TEST_F(ThemesTest, ALevelThemeNamesItsLevelAndLeadsBackToTheAdventure) {
     SetLanguage("fr");
     Open("Themes", 16);
     Shot("themes-fr");
     ScrollToTile("Theme weather");
-    EXPECT_THAT(GameState::FindButton("Theme weather").value().text, testing::HasSubstr("Niveau 20"));
     Tap("Theme weather");
     WaitForPopup("OfferMessagePopup");
     EXPECT_TRUE(Shows(ThemesConfig::FindThemeDefinition("weather")->title_fr));

@@ -26,8 +26,9 @@ void ThemeButton::OnCreated() {
 void ThemeButton::InitWithProgression(ThemeDefinition theme, Difficulty difficulty, int fromVictories, int toVictories,
                                       int totalVictories, bool unlocked) {
     Init(std::move(theme), unlocked);
-    progression->SetActive(unlocked);
+    progression->SetActive(true);
     scoring->SetActive(false);
+    lockContainer->SetActive(false);
     victoryCounter->SetText(Format("{0}/{1}", std::min(toVictories, totalVictories), totalVictories));
 
     const bool completed = toVictories >= totalVictories;
@@ -52,6 +53,7 @@ void ThemeButton::InitWithScore(ThemeDefinition theme, int score, bool unlocked)
     progression->SetActive(false);
     rewardIndicator->SetActive(false);
     scoring->SetActive(unlocked);
+    lockContainer->SetActive(!unlocked);
     scoringText->SetText(Format(Localization::Translate("BestScoreFormat"), WithSpaceSeparator(score)));
 }
 
@@ -68,7 +70,7 @@ void ThemeButton::Init(ThemeDefinition theme, bool unlocked) {
     bg->SetAlpha(unlocked ? 1 : 0.85F);
     icon->SetSprite("emoji:" + theme_.image);
     icon->Get<Greyscale>()->SetEnabled(!unlocked);
-    lockContainer->SetActive(!unlocked);
+    priceTag->SetActive(!unlocked);
     ShowCost();
 }
 

@@ -25,11 +25,14 @@ public:
     Engine::Handle<Engine::Label> titleText;
     Engine::Color completedBgColor = Engine::Color::Hex(0xF7BF45);
 
-    // One of these three shows under the title.
+    // Under the title: a tile of the themes screen always shows its progression; one of the genius screen shows its
+    // score, or the lock while the theme is locked.
     Engine::Handle<Engine::SceneObject> lockContainer;
     Engine::Handle<Engine::SceneObject> progression;
     Engine::Handle<Engine::SceneObject> scoring;
 
+    /// Holds `costText`, and is in sight on a locked tile of either screen.
+    Engine::Handle<Engine::SceneObject> priceTag;
     Engine::Handle<Engine::Label> costText;
     Engine::Handle<ProgressBar> progressBar;
     Engine::Handle<Engine::Label> victoryCounter;

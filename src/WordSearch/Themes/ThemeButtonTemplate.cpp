@@ -2,6 +2,7 @@
 #include "Engine/Graphics/Greyscale.h"
 #include "Engine/Graphics/Shadow.h"
 #include "Engine/Graphics/Shine.h"
+#include "Engine/Layout/ContentSizeFitter.h"
 #include "WordSearch/Themes/ThemeButton.h"
 #include "WordSearch/UI/Widgets/ProgressBar.h"
 
@@ -36,9 +37,21 @@ void AddFooters(ThemeButton& tile) {
     tile.scoringText = Kit::Text(root, "Score", footer, {.size = Style::CaptionText, .color = Style::Muted});
     tile.scoring = tile.scoringText->Owner();
 
-    tile.lockContainer = Kit::Row(root, "Lock", footer, {.spacing = 10});
-    Kit::Picture(*tile.lockContainer, "Icon", Kit::Sized(44, 44), "icon:lock", Style::Muted);
-    tile.costText = Kit::Text(*tile.lockContainer, "Cost", {}, {.size = 42});
+    tile.lockContainer = Kit::Row(root, "Lock", footer, {});
+    Kit::Picture(*tile.lockContainer, "Icon", Kit::Sized(52, 52), "icon:lock", Style::Muted);
+}
+
+/// In the corner that the reward leaves free, and as wide as the price.
+void AddPrice(ThemeButton& tile) {
+    const Kit::Box corner = Kit::At(Anchor::TopLeft, {14, -14}, {140, 52});
+    SceneObject& tag = Kit::Shape(tile.Owner(), "Price", corner, Style::Track).Owner();
+    // A long price grows away from the corner.
+    tag.SetPivot(Anchor::TopLeft);
+    tag.Place(corner.anchor, corner.offset, *corner.size);
+    tag.Add<HorizontalLayout>(HorizontalLayout::Settings{.padding = Margins::Sides(16, 0)});
+    tag.Add<ContentSizeFitter>(Fit::Width);
+    tile.priceTag = tag;
+    tile.costText = Kit::Text(tag, "Cost", {}, {.size = Style::SmallestText, .color = Style::Muted});
 }
 
 void AddReward(ThemeButton& tile) {
@@ -65,6 +78,7 @@ void ThemeButtonTemplate(SceneObject& root) {
         Kit::Text(root, "Title", Kit::At(Anchor::Bottom, {0, 104}, {420, 90}), {.size = 50, .wraps = true});
     AddFooters(tile);
     AddReward(tile);
+    AddPrice(tile);
 
     tile.loadingIndicator = Kit::Shape(root, "Loading", {}, Style::White.WithAlpha(0.8F), Style::CardRadius).Owner();
     Kit::Picture(*tile.loadingIndicator, "Spinner", Kit::Sized(150, 150), "icon:autorenew", Style::Accent);
