@@ -104,6 +104,27 @@ TEST_F(CollectionsTest, TheFirstStarBoardExplainsStarsAndGivesASkin) {
     EXPECT_EQ(PatternOfANewBar(), "highlighters/glitter");
 }
 
+TEST_F(CollectionsTest, TheNextItemsStarPillStaysOnItsTile) {
+    SetLanguage("fr");
+    StartWithStars(7, 100);
+    Tap("Collections");
+    WaitForPopup("CollectionsPopup");
+    Wait(0.5);
+    Shot("collections-highlighters-fr");
+    int shown = 0;
+    for (const auto& item : UIManager::Root()->GetAllInChildren<CollectionItem>()) {
+        if (!item->progressBar->IsActiveInScene()) continue;
+        ++shown;
+        const Engine::Rect tile = item->Owner().WorldBounds();
+        for (const Engine::SceneObject* part : {item->progressBar.Get(), item->progressBar->Find("Star").Get()}) {
+            const Engine::Rect bounds = part->WorldBounds();
+            EXPECT_GE(bounds.min.x, tile.min.x) << item->Id() << " " << part->Name();
+            EXPECT_LE(bounds.max.x, tile.max.x) << item->Id() << " " << part->Name();
+        }
+    }
+    EXPECT_EQ(shown, 1);
+}
+
 TEST_F(CollectionsTest, OnlyUnlockedItemsCanBeChosen) {
     StartWithStars(7, 100);
     Tap("Collections");

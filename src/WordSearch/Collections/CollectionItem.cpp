@@ -91,10 +91,22 @@ SceneObject& BuildCollectionTile(CollectionItem& item) {
     item.selectFeedback = frame.Owner();
     item.locker = AddCornerMark(tile, "Lock", Style::Muted, "icon:lock");
 
-    const Kit::BarParts bar = Kit::Bar(tile, "Progress", Kit::At(Anchor::Bottom, {14, -12}, {204, 48}), Style::Gold);
-    bar.object.Get<Image>()->SetColor(Style::White);
-    bar.object.Get<Image>()->SetOutline(Style::Gold, 3);
-    Kit::Picture(bar.object, "Star", Kit::At(Anchor::Left, {-34, 2}, {62, 62}), "star");
+    // The bar spans the tile's width, less what its star juts out on the left, so that both stay inside the tile
+    // however wide the grid makes it; it hangs a little below the bottom edge.
+    constexpr float StarSize = 62;
+    constexpr float StarJut = 34;
+    constexpr float Inset = 6;
+    constexpr float Height = 48;
+    constexpr float Hang = 12;
+    const Kit::BarParts bar = Kit::Bar(tile, "Progress", Kit::Filling(), Style::Gold);
+    SceneObject& track = bar.object;
+    track.SetPivot(Anchor::Center);
+    track.SetAnchors(Anchor::BottomLeft, Anchor::BottomRight);
+    track.SetSizeDelta({-(StarJut + 2 * Inset), Height});
+    track.SetAnchoredPosition({StarJut / 2, Height / 2 - Hang});
+    track.Get<Image>()->SetColor(Style::White);
+    track.Get<Image>()->SetOutline(Style::Gold, 3);
+    Kit::Picture(track, "Star", Kit::At(Anchor::Left, {-StarJut, 2}, Vector2(StarSize)), "star");
     item.progressBar = bar.object;
     item.progressBarFill = bar.fill;
     item.progressText = bar.label;
