@@ -8,6 +8,7 @@
 #include "WordSearch/Game/UserDatas.h"
 #include "WordSearch/Genius/GeniusScreen.h"
 #include "WordSearch/Levels/LevelConfigsManager.h"
+#include "WordSearch/Themes/ThemeButton.h"
 #include "WordSearch/Themes/ThemesConfig.h"
 #include "WordSearch/Tutorial/FTUEPopup.h"
 #include "WordSearch/UI/Board/GameScreen.h"
@@ -221,6 +222,25 @@ TEST_F(ModeHintsTest, TheThemesArePointedAtThenExplained) {
     Wait(0.5);
     Shot("pointer-theme-tile");
     EXPECT_LT(glm::distance(bubble.WorldPosition(), place), 0.1F);
+}
+
+TEST_F(ModeHintsTest, ATileTappedAsTheScreenOpensKeepsItsSpinnerInSightWithoutTheHint) {
+    SetLanguage("fr");
+    StartWith(27, COMPLETED, TODO, TODO);
+    WaitUntil(IsPointing);
+    Tap("Themes");
+    WaitUntil([] { return CanTap("Theme fruit"); });
+    Tap("Theme fruit");
+    const auto tiles = Common::UIManager::Root()->GetAllInChildren<ThemeButton>();
+    const auto fruit =
+        std::ranges::find(tiles, std::string("fruit"), [](const auto& tile) { return tile->Theme().id; });
+    ASSERT_NE(fruit, tiles.end());
+    const Engine::SceneObject& spinner = *(*fruit)->loadingIndicator;
+    Wait(0.5);
+    Shot("spinner-as-the-themes-open");
+    EXPECT_TRUE(spinner.IsActiveInScene());
+    EXPECT_FALSE(IsPointing());
+    WaitForScreen("GameScreen");
 }
 
 TEST_F(ModeHintsTest, TheGeniusModeIsPointedAtThenExplained) {

@@ -92,7 +92,9 @@ void ThemesList::InitTile(ThemeButton& tile, const ThemeDefinition& theme) {
 }
 
 Handle<Button> ThemesList::FirstButton() const {
-    return themeButtonsContainer->GetInChildren<Button>();
+    const auto first = themeButtonsContainer->GetInChildren<Button>();
+    // The tiles are all switched off while a board is on its way.
+    return first && first->IsInteractable() ? first : nullptr;
 }
 
 ThemeUnlock ThemesList::GetUnlock(const ThemeDefinition& theme) {

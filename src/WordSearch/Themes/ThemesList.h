@@ -37,7 +37,8 @@ public:
     void UpdateView();
     /// Hides the tiles.
     void Disable() { themeButtonsContainer->SetActive(false); }
-    /// Empty when there is no tile.
+    /// Empty when there is no tile, or while a tapped tile is loading its board: a first-time hint then has nothing
+    /// to point at, and would cover the loading tile.
     Engine::Handle<Engine::Button> FirstButton() const;
 
     bool IsThemeUnlocked(const ThemeDefinition& theme) { return GetUnlock(theme).unlocked; }
